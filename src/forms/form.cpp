@@ -1,0 +1,212 @@
+#include "forms/form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "forms/geometry.h"
+#include "forms/runtime.h"
+
+namespace kelvorin::forms {
+
+Form::Form(FormRuntime& runtime, std::string name, FormDesign design)
+    : runtime_(&runtime), name_(std::move(name)), design_(std::move(design))
+{
+}
+
+Control& Form::Add(ControlKind kind, std::string name, std::int16_t index)
+{
+    if (Has(name, index)) throw std::logic_error("control " + name + " added twice to " + name_);
+    controls_.push_back(std::make_unique<Control>(*this, kind, std::move(name), index));
+    Control& control = *controls_.back();
+    control.SetTabIndex(static_cast<std::int16_t>(controls_.size() - 1));
+    if (loaded_) runtime_->NotifyControlAdded(control);
+    return control;
+}
+
+Control* Form::Find(std::string_view name, std::int16_t index)
+{
+    for (const auto& control : controls_) {
+        if (control->Name() == name && control->Index() == index) return control.get();
+    }
+    return nullptr;
+}
+
+bool Form::Has(std::string_view name, std::int16_t index) const
+{
+    return std::any_of(controls_.begin(), controls_.end(), [&](const auto& control) {
+        return control->Name() == name && control->Index() == index;
+    });
+}
+
+Control& Form::Ctl(std::string_view name, std::int16_t index)
+{
+    // Any reference to a form's control loads the form first.
+    if (!loaded_ && !loading_) runtime_->Load(*this);
+    if (Control* control = Find(name, index)) return *control;
+    std::string what = name_ + "." + std::string(name);
+    if (index >= 0) what += "(" + std::to_string(index) + ")";
+    throw std::out_of_range("no control " + what);
+}
+
+std::vector<Control*> Form::Array(std::string_view name)
+{
+    if (!loaded_ && !loading_) runtime_->Load(*this);
+    std::vector<Control*> members;
+    for (const auto& control : controls_) {
+        if (control->Name() == name && control->InArray()) members.push_back(control.get());
+    }
+    std::sort(members.begin(), members.end(), [](Control* a, Control* b) { return a->Index() < b->Index(); });
+    return members;
+}
+
+std::vector<Control*> Form::Controls() const
+{
+    std::vector<Control*> all;
+    all.reserve(controls_.size());
+    for (const auto& control : controls_) all.push_back(control.get());
+    return all;
+}
+
+std::vector<Control*> Form::ChildrenOf(const Control* container) const
+{
+    std::vector<Control*> children;
+    for (const auto& control : controls_) {
+        if (control->Container() == container) children.push_back(control.get());
+    }
+    return children;
+}
+
+void Form::SetCaption(std::string caption)
+{
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    Changed();
+}
+
+void Form::SetLeft(float left)
+{
+    if (left == left_) return;
+    left_ = left;
+    Changed();
+}
+
+void Form::SetTop(float top)
+{
+    if (top == top_) return;
+    top_ = top;
+    Changed();
+}
+
+void Form::SetWidth(float width)
+{
+    if (width == width_) return;
+    width_ = width;
+    Changed();
+}
+
+void Form::SetHeight(float height)
+{
+    if (height == height_) return;
+    height_ = height;
+    Changed();
+}
+
+void Form::Move(float left, float top)
+{
+    SetLeft(left);
+    SetTop(top);
+}
+
+bool Form::HasMenu() const
+{
+    return std::any_of(controls_.begin(), controls_.end(), [](const auto& control) {
+        return control->Kind() == ControlKind::Menu && control->Container() == nullptr && control->Visible();
+    });
+}
+
+void Form::SetClientSize(float width, float height)
+{
+    SetWidth(width + 2 * kFrameSideTwips);
+    SetHeight(height + kTitleBarTwips + kFrameBottomTwips + (HasMenu() ? kMenuBarTwips : 0.0f));
+}
+
+float Form::ScaleWidth() const { return width_ - 2 * kFrameSideTwips; }
+
+float Form::ScaleHeight() const
+{
+    return height_ - kTitleBarTwips - kFrameBottomTwips - (HasMenu() ? kMenuBarTwips : 0.0f);
+}
+
+void Form::SetWindowState(WindowState state)
+{
+    if (state == window_state_) return;
+    window_state_ = state;
+    Changed();
+}
+
+void Form::SetMousePointer(MousePointer pointer)
+{
+    if (pointer == mouse_pointer_) return;
+    mouse_pointer_ = pointer;
+    Changed();
+}
+
+void Form::SetBorder(FormBorder border)
+{
+    border_ = border;
+    Changed();
+}
+
+void Form::SetControlBox(bool shown)
+{
+    control_box_ = shown;
+    Changed();
+}
+
+void Form::SetBackColor(OptionalColor color)
+{
+    if (color == back_color_) return;
+    back_color_ = color;
+    Changed();
+}
+
+void Form::Show() { runtime_->Show(*this); }
+void Form::Hide() { runtime_->Hide(*this); }
+bool Form::Unload(UnloadMode mode) { return runtime_->Unload(*this, mode); }
+void Form::Refresh() { runtime_->NotifyRefresh(*this); }
+
+void Form::RunDesign()
+{
+    if (design_) design_(*this);
+}
+
+void Form::ResetToDesign(std::vector<std::unique_ptr<Control>>& graveyard)
+{
+    // The controls may still be in use by the handler that unloads the form:
+    // they are kept until the event that is running returns.
+    for (auto& control : controls_) graveyard.push_back(std::move(control));
+    controls_.clear();
+    active_control_ = nullptr;
+    caption_.clear();
+    visible_ = false;
+    left_ = 0;
+    top_ = 0;
+    width_ = 4800;
+    height_ = 3600;
+    window_state_ = WindowState::Normal;
+    mouse_pointer_ = MousePointer::Default;
+    border_ = FormBorder::FixedSingle;
+    control_box_ = true;
+    back_color_.reset();
+    key_preview_ = false;
+    on_load = nullptr;
+    on_activate = nullptr;
+    on_deactivate = nullptr;
+    on_query_unload = nullptr;
+    on_unload = nullptr;
+    on_key_down = nullptr;
+}
+
+void Form::Changed() { runtime_->NotifyForm(*this); }
+
+}  // namespace kelvorin::forms

@@ -1,0 +1,171 @@
+#include "forms/user_input.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "forms/utf8.h"
+
+namespace kelvorin::forms::user {
+namespace {
+
+bool Reachable(const Control& control)
+{
+    const Form& form = control.form();
+    return form.Loaded() && form.Visible() && control.EffectivelyVisible() && control.EffectivelyEnabled();
+}
+
+void Perform(Control& control, const std::function<void()>& action)
+{
+    FormRuntime& runtime = control.form().runtime();
+    runtime.Run([&] {
+        if (Reachable(control)) action();
+    });
+}
+
+// How many more characters MaxLength lets into the box.
+std::int32_t Room(const Control& box)
+{
+    if (box.MaxLength() == 0) return INT32_MAX;
+    const std::int32_t kept = utf8::Length(box.Text()) - box.SelLength();
+    return std::max<std::int32_t>(0, box.MaxLength() - kept);
+}
+
+void Backspace(Control& box)
+{
+    if (box.SelLength() == 0) {
+        if (box.SelStart() == 0) return;
+        const std::int32_t caret = box.SelStart();
+        box.SetSelStart(caret - 1);
+        box.SetSelLength(1);
+    }
+    box.ReplaceSelection("");
+}
+
+void Edit(Control& box, std::int16_t character)
+{
+    if (box.Kind() != ControlKind::TextBox && box.Kind() != ControlKind::ComboBox) return;
+    if (box.Kind() == ControlKind::ComboBox && box.Style() == ComboStyle::DropDownList) return;
+    if (box.Locked()) return;
+    if (character == keys::kBack) {
+        Backspace(box);
+        return;
+    }
+    if (character == keys::kReturn && box.MultiLine()) {
+        if (Room(box) >= 2) box.ReplaceSelection("\r\n");
+        return;
+    }
+    if (character < 32 || character > 255) return;
+    if (Room(box) < 1) return;
+    box.ReplaceSelection(std::string(1, static_cast<char>(character)));
+}
+
+void PressCharacter(Control& control, std::int16_t character)
+{
+    control.RaiseKeyPress(character);
+    if (character != 0) Edit(control, character);
+}
+
+}  // namespace
+
+void Focus(Control& control)
+{
+    Perform(control, [&] { control.SetFocus(); });
+}
+
+void Click(Control& control)
+{
+    Perform(control, [&] {
+        if (CanTakeFocus(control.Kind())) {
+            control.SetFocus();
+            if (!control.form().Loaded()) return;  // a focus handler unloaded the form
+        }
+        switch (control.Kind()) {
+        case ControlKind::Option:
+            if (control.Value() != 0) {
+                control.RaiseClick();  // clicking the chosen option clicks again
+            } else {
+                control.SetValue(true);
+            }
+            break;
+        case ControlKind::CheckBox:
+            control.SetValue(static_cast<std::int16_t>(control.Value() == 1 ? 0 : 1));
+            break;
+        case ControlKind::TextBox:
+            break;
+        default:
+            control.RaiseClick();
+            break;
+        }
+    });
+}
+
+void DblClick(Control& control)
+{
+    Perform(control, [&] { control.RaiseDblClick(); });
+}
+
+void Key(Control& control, std::int16_t keyCode, std::int16_t shift)
+{
+    Perform(control, [&] {
+        Form& form = control.form();
+        if (form.KeyPreview() && form.on_key_down) {
+            auto handler = form.on_key_down;
+            handler(form, keyCode, shift);
+            if (keyCode == 0 || !form.Loaded()) return;
+        }
+        control.RaiseKeyDown(keyCode, shift);
+        if (keyCode == keys::kBack || keyCode == keys::kReturn) PressCharacter(control, keyCode);
+    });
+}
+
+void TypeChar(Control& control, char character)
+{
+    Perform(control, [&] {
+        control.SetFocus();
+        PressCharacter(control, static_cast<std::int16_t>(static_cast<unsigned char>(character)));
+    });
+}
+
+void Type(Control& control, const std::string& text)
+{
+    for (char character : text) TypeChar(control, character);
+}
+
+void Paste(Control& control, const std::string& text)
+{
+    Perform(control, [&] {
+        if (control.Locked()) return;
+        const std::int32_t room = Room(control);
+        control.ReplaceSelection(room >= utf8::Length(text) ? text : utf8::Mid(text, 0, room));
+    });
+}
+
+void Select(Control& control, std::int32_t start, std::int32_t length)
+{
+    Perform(control, [&] {
+        control.SetSelStart(start);
+        control.SetSelLength(length);
+    });
+}
+
+void ChooseItem(Control& control, std::int16_t index)
+{
+    Perform(control, [&] {
+        control.SetFocus();
+        control.SetListIndex(index);
+    });
+}
+
+void CloseBox(Form& form)
+{
+    form.runtime().Run([&] {
+        if (form.Loaded()) form.Unload(UnloadMode::UserClose);
+    });
+}
+
+void ActivateWindow(Form& form)
+{
+    form.runtime().Run([&] { form.runtime().Activate(form); });
+}
+
+}  // namespace kelvorin::forms::user

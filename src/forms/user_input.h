@@ -1,0 +1,37 @@
+#pragma once
+// What a user does, as the forms see it: clicks, keys, typing, pasting,
+// choosing list items, closing and activating windows. Each action is one
+// event run by the runtime; actions on hidden or disabled controls do nothing.
+
+#include <cstdint>
+#include <string>
+
+#include "forms/runtime.h"
+
+namespace kelvorin::forms::user {
+
+// Focus moves to a focusable control, then it is clicked: a button raises
+// Click, an option is selected, a check box toggles, a menu item runs.
+void Click(Control& control);
+void DblClick(Control& control);
+// Tab or a click into a box.
+void Focus(Control& control);
+// One key: KeyDown (the form's first when it previews keys), then for a
+// character KeyPress and, unless cancelled, the edit of a text box.
+void Key(Control& control, std::int16_t keyCode, std::int16_t shift = 0);
+// A character typed: KeyPress, then the edit (one change per character).
+void TypeChar(Control& control, char character);
+// Typing a whole text, character by character.
+void Type(Control& control, const std::string& text);
+// Pasting: replaces the selection in one change, cut to MaxLength.
+void Paste(Control& control, const std::string& text);
+// Moves the caret or the selection of a text box.
+void Select(Control& control, std::int32_t start, std::int32_t length);
+// Chooses an item of a combo or list box.
+void ChooseItem(Control& control, std::int16_t index);
+// The window's close box: unload with the user-close reason.
+void CloseBox(Form& form);
+// The user brings another window of the program to the front.
+void ActivateWindow(Form& form);
+
+}  // namespace kelvorin::forms::user
