@@ -1,7 +1,23 @@
 #include <QApplication>
+#include <QIcon>
+
+#include "gui/picture_painter.h"
+#include "gui/qt_form_view.h"
+#include "gui/qt_platform.h"
+#include "shell/start_program.h"
+#include "state/app.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
+    // The program ends when its forms say so, not when Qt sees no window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(kelvorin::gui::PicturePixmap(kelvorin::gui::kLogoPicture, 64, 64)));
+
+    kelvorin::gui::QtPlatform platform;
+    kelvorin::state::App app(platform);
+    kelvorin::gui::QtFormView view(app.forms());
+    kelvorin::shell::StartProgram(app);
+    if (!app.forms().Ended()) QApplication::exec();
     return 0;
 }

@@ -41,11 +41,16 @@ void Backspace(Control& box)
     box.ReplaceSelection("");
 }
 
+bool Editable(const Control& box)
+{
+    if (box.Kind() != ControlKind::TextBox && box.Kind() != ControlKind::ComboBox) return false;
+    if (box.Kind() == ControlKind::ComboBox && box.Style() == ComboStyle::DropDownList) return false;
+    return !box.Locked();
+}
+
 void Edit(Control& box, std::int16_t character)
 {
-    if (box.Kind() != ControlKind::TextBox && box.Kind() != ControlKind::ComboBox) return;
-    if (box.Kind() == ControlKind::ComboBox && box.Style() == ComboStyle::DropDownList) return;
-    if (box.Locked()) return;
+    if (!Editable(box)) return;
     if (character == keys::kBack) {
         Backspace(box);
         return;
@@ -63,6 +68,20 @@ void PressCharacter(Control& control, std::int16_t character)
 {
     control.RaiseKeyPress(character);
     if (character != 0) Edit(control, character);
+}
+
+// KeyDown, the form's first when it previews keys. False when a handler
+// swallowed the key or unloaded the form.
+bool KeyDown(Control& control, std::int16_t& keyCode, std::int16_t shift)
+{
+    Form& form = control.form();
+    if (form.KeyPreview() && form.on_key_down) {
+        auto handler = form.on_key_down;
+        handler(form, keyCode, shift);
+        if (keyCode == 0 || !form.Loaded()) return false;
+    }
+    control.RaiseKeyDown(keyCode, shift);
+    return keyCode != 0 && form.Loaded();
 }
 
 }  // namespace
@@ -107,14 +126,23 @@ void DblClick(Control& control)
 void Key(Control& control, std::int16_t keyCode, std::int16_t shift)
 {
     Perform(control, [&] {
-        Form& form = control.form();
-        if (form.KeyPreview() && form.on_key_down) {
-            auto handler = form.on_key_down;
-            handler(form, keyCode, shift);
-            if (keyCode == 0 || !form.Loaded()) return;
-        }
-        control.RaiseKeyDown(keyCode, shift);
+        if (!KeyDown(control, keyCode, shift)) return;
         if (keyCode == keys::kBack || keyCode == keys::kReturn) PressCharacter(control, keyCode);
+    });
+}
+
+void DeleteForward(Control& control, std::int16_t shift)
+{
+    Perform(control, [&] {
+        std::int16_t keyCode = keys::kDelete;
+        if (!KeyDown(control, keyCode, shift) || !Editable(control)) return;
+        if (control.SelLength() == 0) {
+            if (control.SelStart() >= utf8::Length(control.Text())) return;
+            const std::int32_t caret = control.SelStart();
+            control.SetSelStart(caret);
+            control.SetSelLength(1);
+        }
+        control.ReplaceSelection("");
     });
 }
 

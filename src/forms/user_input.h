@@ -19,6 +19,9 @@ void Focus(Control& control);
 // One key: KeyDown (the form's first when it previews keys), then for a
 // character KeyPress and, unless cancelled, the edit of a text box.
 void Key(Control& control, std::int16_t keyCode, std::int16_t shift = 0);
+// The Delete key: KeyDown, then, unless swallowed, the selection or else the
+// character after the caret goes from a text box in one change.
+void DeleteForward(Control& control, std::int16_t shift = 0);
 // A character typed: KeyPress, then the edit (one change per character).
 void TypeChar(Control& control, char character);
 // Typing a whole text, character by character.

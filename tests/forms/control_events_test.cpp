@@ -89,6 +89,34 @@ TEST_F(ControlEventsTest, TypingReplacesTheSelection)
     EXPECT_EQ(Box().Text(), "14");
 }
 
+TEST_F(ControlEventsTest, DeleteKeyRemovesSelectionOrNextCharacterInOneChange)
+{
+    Box().SetText("1234");
+    log.clear();
+    user::Select(Box(), 1, 0);
+    user::DeleteForward(Box());
+    user::Select(Box(), 0, 2);
+    user::DeleteForward(Box());
+    user::Select(Box(), 1, 0);
+    user::DeleteForward(Box());  // at the end: nothing to delete
+    EXPECT_EQ(Joined(), "change[134] change[4]");
+    EXPECT_EQ(Box().Text(), "4");
+}
+
+TEST_F(ControlEventsTest, DeleteKeySwallowedByKeyDownLeavesTheText)
+{
+    Box().SetText("12");
+    Box().on_key_down = [this](Control&, std::int16_t& key, std::int16_t) {
+        Record("down" + std::to_string(key));
+        key = 0;
+    };
+    user::Select(Box(), 0, 0);
+    log.clear();
+    user::DeleteForward(Box());
+    EXPECT_EQ(Joined(), "down46");
+    EXPECT_EQ(Box().Text(), "12");
+}
+
 TEST_F(ControlEventsTest, KeyPressMayCancelTheCharacter)
 {
     Box().on_key_press = [this](Control&, std::int16_t& key) {

@@ -1,0 +1,149 @@
+// The criteria form's activation: its caption by the edition in force, the
+// span-type panels, the undoing of the temporary load rewrites of
+// "OK Calculate" and the status line.
+
+#include <array>
+#include <string>
+
+#include "criteria/criteria_reset.h"
+#include "criteria/form1_events.h"
+#include "numbers/calendar_time.h"
+#include "numbers/number_reading.h"
+#include "numbers/number_text.h"
+#include "shell/form_centring.h"
+
+namespace kelvorin::criteria {
+namespace {
+
+using state::Nds;
+
+constexpr const char* kPlainCaption = " Kelvorin Criteria Form 1";
+
+bool Chosen(forms::Form& form, const char* name) { return form.Ctl(name).Value() != 0; }
+
+void ShowCaptionAndIncised(state::App& app, forms::Form& form)
+{
+    forms::Control& incised = form.Ctl("Incised");
+    if (!form.Ctl("INGRADE").IsChecked()) {
+        form.SetCaption(kPlainCaption);
+        incised.SetVisible(true);
+        return;
+    }
+    if (app.nds.InForce(Nds::E1997)) {
+        form.SetCaption(kPlainCaption);
+        incised.SetVisible(true);
+        app.nds.SetFlag(Nds::E2001, 0);
+        app.nds.SetFlag(Nds::E2005, 0);
+        return;
+    }
+    constexpr std::array<Nds, 6> kOrder = {Nds::E2012, Nds::E2015, Nds::E2018, Nds::E2024, Nds::E2005, Nds::E2001};
+    for (Nds edition : kOrder) {
+        if (app.nds.Flag(edition) != -1) continue;
+        form.SetCaption(std::string(kPlainCaption) + "  NDS " + std::to_string(state::NdsYear(edition)));
+        incised.SetVisible(true);
+        return;
+    }
+    // No edition in force: caption and incised box stay as they are.
+}
+
+void ShowSpanTypePanels(state::App& app, forms::Form& form)
+{
+    if (Chosen(form, "IncButton")) {
+        form.Ctl("IncCalcButton").SetEnabled(true);
+        form.Ctl("IncFrame").SetVisible(true);
+        form.Ctl("CmdOK").SetEnabled(false);  // until the hips-and-valleys "OK" runs again
+        if (form.Ctl("Roofbutton").IsChecked()) {
+            form.Ctl("IncTL").SetText(numbers::SingleText(app.loads.saved_increasing_load));
+            form.Ctl("IncUnifTL").SetText(numbers::SingleText(app.loads.saved_inc_uniform_load));
+        }
+        form.Ctl("Frame3D3").SetVisible(false);
+        form.Ctl("Frame3D4").SetVisible(false);
+        form.Ctl("Frame3D5").SetEnabled(false);
+        return;
+    }
+    form.Ctl("IncFrame").SetVisible(false);
+    for (const char* frame : {"Frame3D3", "Frame3D4", "Frame3D5"}) {
+        form.Ctl(frame).SetVisible(true);
+        form.Ctl(frame).SetEnabled(true);
+    }
+}
+
+// The factor "OK Calculate" multiplied the loads by, or 0 when it did not.
+double SpacingFactor(forms::Form& form)
+{
+    if (Chosen(form, "Ctr16")) return 1.3333;
+    if (Chosen(form, "Ctr19")) return 1.6;
+    if (Chosen(form, "ctr24")) return 2.0;
+    return 0.0;
+}
+
+void DivideBack(forms::Control& box, double factor)
+{
+    // The general text keeps what the user typed (37.4 stays 37.4); a zero
+    // is emptied by the box's own zero rule.
+    box.SetText(numbers::DoubleText(numbers::ReadNumber(box.Text()) / factor));
+}
+
+void UndoSpacing(forms::Form& form)
+{
+    const double factor = SpacingFactor(form);
+    if (factor == 0.0) return;
+    DivideBack(form.Ctl("UNIF"), factor);
+    DivideBack(form.Ctl("LUNIF"), factor);
+    for (std::int16_t i = 0; i < 6; ++i) {
+        DivideBack(form.Ctl("PT", i), factor);
+        DivideBack(form.Ctl("LPT", i), factor);
+    }
+    for (std::int16_t i = 0; i < 5; ++i) {
+        DivideBack(form.Ctl("PAR", i), factor);
+        DivideBack(form.Ctl("LPAR", i), factor);
+    }
+}
+
+void UndoSlope(state::App& app, forms::Form& form)
+{
+    form.Ctl("UNIF").SetText(numbers::SingleText(app.loads.saved_uniform_load));
+    for (std::int16_t i = 0; i < 5; ++i) {
+        form.Ctl("PAR", i).SetText(numbers::SingleText(app.loads.saved_partial_loads[static_cast<std::size_t>(i)]));
+    }
+}
+
+}  // namespace
+
+std::string SelectionStatusCaption(const state::App& app, const std::string& current)
+{
+    const std::string& status = app.selection.selection_status_text;
+    if (status.empty()) return kNoSelectionStatus;
+    if (status != "OK" && status != "Fail") return current;
+    const std::string word = status == "OK" ? "OK" : "Fails";
+    return " Selection:   " + app.selection.selected_member_text + "   -  Status: " + word +
+           "   -  Date: " + numbers::FormatTime(app.platform().Now(), "m/dd/yy");
+}
+
+void ActivateForm1(state::App& app, forms::Form& form)
+{
+    shell::CenterFormOnScreen(app, form);
+    app.session.load_and_print_flag = 0;
+    // The load boxes rewritten below do not reset the selection.
+    app.session.load_box_refill_flag = -1;
+    // Only a calculation since the last activation rewrote the boxes.
+    const bool calculated = app.session.spacing_multiplied_flag != 0;
+
+    ShowCaptionAndIncised(app, form);
+    if (form.Ctl("Combo1").ListIndex() == 9) {
+        form.Ctl("Incised").SetValue(std::int16_t{0});
+        form.Ctl("Incised").SetVisible(false);
+    }
+    form.Ctl("FramePSF").SetVisible(false);
+    ShowSpanTypePanels(app, form);
+    form.Ctl("Rep").SetEnabled(true);
+    if (form.Ctl("Rep").IsChecked() && calculated) UndoSpacing(form);
+    app.session.spacing_multiplied_flag = 0;
+    if (calculated && !Chosen(form, "IncButton") && form.Ctl("Roofbutton").IsChecked()) UndoSlope(app, form);
+
+    forms::Control& status = form.Ctl("SavePanel");
+    status.SetCaption(SelectionStatusCaption(app, status.Caption()));
+    app.session.load_box_refill_flag = 0;
+}
+
+}  // namespace kelvorin::criteria

@@ -1,0 +1,77 @@
+#include "gui/form_sync.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "gui/display_text.h"
+#include "gui/qt_style.h"
+
+namespace kelvorin::gui {
+namespace {
+
+QPoint ScreenOrigin()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().topLeft() : QPoint();
+}
+
+Qt::WindowStates StateFor(forms::WindowState state)
+{
+    switch (state) {
+    case forms::WindowState::Minimized: return Qt::WindowMinimized;
+    case forms::WindowState::Maximized: return Qt::WindowMaximized;
+    default: return Qt::WindowNoState;
+    }
+}
+
+}  // namespace
+
+Qt::WindowFlags WindowFlagsFor(const forms::Form& form)
+{
+    if (form.Border() == forms::FormBorder::None) return Qt::Window | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const bool sizable = form.Border() == forms::FormBorder::Sizable;
+    if (form.ControlBox()) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (sizable) flags |= Qt::WindowMinMaxButtonsHint;
+        if (form.Border() == forms::FormBorder::FixedSingle) flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (!sizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    return flags;
+}
+
+void SyncWindowFlags(FormWindow& window, Qt::WindowFlags flags)
+{
+    const bool shown = window.isVisible();
+    window.setWindowFlags(flags);
+    if (shown) window.show();
+}
+
+void SyncFormGeometry(FormWindow& window, const forms::Form& form, const TwipsScale& scale)
+{
+    window.MenuBar().setVisible(form.HasMenu());
+    const QSize client(std::max(0, scale.ToPixels(form.ScaleWidth())), std::max(0, scale.ToPixels(form.ScaleHeight())));
+    window.SetClientSize(client, form.Border() != forms::FormBorder::Sizable);
+    window.move(ScreenOrigin() + QPoint(scale.ToPixels(form.Left()), scale.ToPixels(form.Top())));
+}
+
+void SyncFormState(FormWindow& window, const forms::Form& form) { window.setWindowState(StateFor(form.State())); }
+
+void SyncFormLook(FormWindow& window, const forms::Form& form)
+{
+    // Qt shows the program's name for an empty title; a blank shows none.
+    window.setWindowTitle(form.Caption().empty() ? QStringLiteral(" ") : ToQString(form.Caption()));
+    if (form.Pointer() == forms::MousePointer::Hourglass) {
+        window.setCursor(Qt::WaitCursor);
+    } else {
+        window.unsetCursor();
+    }
+    QPalette palette = QApplication::palette(&window.Client());
+    if (form.BackColor()) palette.setColor(QPalette::Window, ToQColor(*form.BackColor()));
+    window.Client().setPalette(palette);
+    window.Client().setAutoFillBackground(true);
+}
+
+}  // namespace kelvorin::gui

@@ -1,0 +1,66 @@
+#include "gui/form_window.h"
+
+#include <QCloseEvent>
+
+namespace kelvorin::gui {
+
+FormWindow::FormWindow(Hooks hooks)
+    : QWidget(nullptr, Qt::Window), hooks_(std::move(hooks)), menu_bar_(new QMenuBar(this)), client_(new QWidget(this))
+{
+    // The classic menu bar belongs to the window, also where the system
+    // would move it elsewhere.
+    menu_bar_->setNativeMenuBar(false);
+    menu_bar_->hide();
+    menus_ = std::make_unique<FormMenus>(*menu_bar_, *this, hooks_.menu_triggered, hooks_.menu_opened);
+}
+
+int FormWindow::MenuBarHeight() const
+{
+    return menu_bar_->isVisibleTo(this) ? menu_bar_->sizeHint().height() : 0;
+}
+
+void FormWindow::SetClientSize(const QSize& size, bool fixed)
+{
+    const QSize outer(size.width(), size.height() + MenuBarHeight());
+    if (fixed) {
+        setFixedSize(outer);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(outer);
+    }
+    LayOut();
+}
+
+void FormWindow::LayOut()
+{
+    const int bar = MenuBarHeight();
+    menu_bar_->setGeometry(0, 0, width(), bar);
+    client_->setGeometry(0, bar, width(), height() - bar);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    if (close_allowed_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (hooks_.close_box) hooks_.close_box(*this);
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && hooks_.user_activation) {
+        hooks_.user_activation(*this);
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+}  // namespace kelvorin::gui

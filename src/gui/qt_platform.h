@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "gui/qt_printer.h"
+#include "platform/platform.h"
+
+class QWidget;
+
+namespace kelvorin::gui {
+
+// The platform of the running program, on Qt. Make it after the
+// QApplication; dialogs and message boxes open over the dialog parent.
+class QtPlatform final : public platform::Platform {
+public:
+    explicit QtPlatform(QWidget* dialogParent = nullptr);
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+    QtPrinter& qtPrinter() { return *printer_; }
+
+    platform::MsgAnswer MessageBox(const platform::MessageRequest& request) override;
+    void Beep() override;
+    bool SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
+    // With no printer installed it offers a PDF file instead: a save dialog
+    // asks its name and the printer writes there.
+    std::optional<platform::PrintSetup> PrintDialog(const platform::PrintDialogRequest& request) override;
+    platform::Printer& printer() override { return *printer_; }
+    platform::ScreenSize ScreenSizeTwips() const override;
+    numbers::CalendarTime Now() const override;
+    std::string ProgramFolder() const override;
+    std::string CurrentFolder() const override;
+    bool SetCurrentFolder(const std::string& folder) override;
+    std::optional<platform::Bytes> ReadFile(const std::string& path) override;
+    bool WriteFile(const std::string& path, const platform::Bytes& bytes) override;
+    bool RenameFile(const std::string& from, const std::string& to) override;
+    bool RemoveFile(const std::string& path) override;
+    bool FileExists(const std::string& path) const override;
+    std::optional<std::uintmax_t> FileSize(const std::string& path) const override;
+    bool LaunchFileManager(const std::string& folder) override;
+
+protected:
+    std::optional<std::string> ShowFileDialog(platform::FileDialogKind kind,
+                                              const platform::FileDialogRequest& request,
+                                              const std::string& startFolder) override;
+
+private:
+    std::optional<platform::PrintSetup> PrintToPdf(const platform::PrintDialogRequest& request);
+
+    QWidget* dialogParent_;
+    std::unique_ptr<QtPrinter> printer_;
+};
+
+}  // namespace kelvorin::gui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvorin::platform {
+
+// The button sets a message box can show, in the classic order.
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+
+// The button the user pressed; the values are the classic answer codes.
+enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// A message box as the program asks for it. The prompt breaks lines with a
+// carriage return alone ("\r") and paragraphs with "\r\r".
+struct MessageRequest {
+    std::string prompt;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    std::string title = "Kelvorin";
+};
+
+// True when the button set has a button that gives this answer.
+bool Offers(MsgButtons buttons, MsgAnswer answer);
+
+// The answer of closing the box without choosing: Cancel where there is
+// one, else the box's "safe" button (Ok, No, Abort).
+MsgAnswer DismissAnswer(MsgButtons buttons);
+
+// The prompt with "\r\n" and lone "\r" turned into "\n", for toolkits that
+// break lines on line feeds.
+std::string WithLineFeeds(std::string_view prompt);
+
+}  // namespace kelvorin::platform

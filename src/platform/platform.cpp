@@ -1,0 +1,31 @@
+#include "platform/platform.h"
+
+namespace kelvorin::platform {
+
+std::optional<std::string> Platform::OpenFileDialog(const FileDialogRequest& request)
+{
+    return RunFileDialog(FileDialogKind::Open, request);
+}
+
+std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& request)
+{
+    return RunFileDialog(FileDialogKind::Save, request);
+}
+
+std::optional<std::string> Platform::RunFileDialog(FileDialogKind kind,
+                                                   const FileDialogRequest& request)
+{
+    const std::string startFolder = dialogFolder_.empty() ? CurrentFolder() : dialogFolder_;
+    const std::optional<std::string> chosen = ShowFileDialog(kind, request, startFolder);
+    if (!chosen || chosen->empty())
+        return std::nullopt;
+    const std::string path =
+        WithDefaultExtension(ResolveChosenPath(*chosen, startFolder), request.defaultExtension);
+    dialogFolder_ = FolderOf(path);
+    // The classic dialog leaves the chosen folder current; failing that is
+    // no reason to refuse the choice.
+    SetCurrentFolder(dialogFolder_);
+    return path;
+}
+
+}  // namespace kelvorin::platform

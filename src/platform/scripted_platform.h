@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/scripted_printer.h"
+#include "platform/temp_folder.h"
+
+namespace kelvorin::platform {
+
+// A message box a test expects, with the answer the "user" gives. The
+// optional fields are checked against the box actually shown.
+struct ExpectedMessage {
+    MsgAnswer answer = MsgAnswer::Ok;
+    std::optional<std::string> promptContains;
+    std::optional<std::string> title;
+    std::optional<MsgIcon> icon;
+    std::optional<MsgButtons> buttons;
+};
+
+// A file dialog a test expects: the name the "user" chooses (full, or
+// relative to the folder the dialog opened in), or nothing for Cancel.
+struct ExpectedFileDialog {
+    std::optional<std::string> answer;
+    std::optional<FileDialogKind> kind;
+    std::optional<std::string> title;
+};
+
+struct ShownFileDialog {
+    FileDialogKind kind = FileDialogKind::Open;
+    FileDialogRequest request;
+    std::string startFolder;
+};
+
+// The file operations that can be told to fail.
+enum class FileStep { Read, Write, Rename, Remove };
+
+// The platform for tests. Everything the program asks of the outside world
+// is answered from queues the test fills and recorded for the test to read.
+//
+// A message box, file dialog or printer dialog for which no answer is
+// queued, or one that does not match its expectation, is a test failure:
+// it is recorded in failures() and handed to the failure handler, which by
+// default throws std::logic_error. A test may install a handler that
+// reports without throwing; the box then gets its dismiss answer (Cancel,
+// or the box's safe button), a dialog is cancelled.
+//
+// Files are real: the platform owns a temporary folder, removed with it,
+// holding the program folder ("program") and the initial current folder
+// ("home"). Relative paths are taken in the current folder. File steps can
+// be told to fail, because the tests may run with rights that no folder
+// refuses. A failing write leaves the first half of the bytes behind, as a
+// full disk would.
+class ScriptedPlatform final : public Platform {
+public:
+    ScriptedPlatform();
+
+    // Scripting ------------------------------------------------------------
+    void ExpectMessage(ExpectedMessage expected);
+    void QueueAnswer(MsgAnswer answer) { ExpectMessage({answer, {}, {}, {}, {}}); }
+    void ExpectFileDialog(ExpectedFileDialog expected);
+    void QueueFileChoice(const std::string& name) { ExpectFileDialog({name, {}, {}}); }
+    void QueueFileCancel() { ExpectFileDialog({std::nullopt, {}, {}}); }
+    // The printer dialog's answer; nothing for Cancel.
+    void QueuePrintChoice(std::optional<PrintSetup> choice);
+
+    void SetFailureHandler(std::function<void(const std::string&)> handler);
+    // The nth call of the step from now on fails (1 = the next call).
+    void FailFileStep(FileStep step, int nth = 1);
+    // Every read of this path fails.
+    void FailReadsOf(const std::string& path);
+    void SetClipboardFails(bool fails) { clipboardFails_ = fails; }
+    void SetFileManagerFails(bool fails) { fileManagerFails_ = fails; }
+    void SetScreenSize(ScreenSize twips) { screen_ = twips; }
+    void SetNow(const numbers::CalendarTime& now) { now_ = now; }
+    void Advance(std::chrono::seconds elapsed);
+
+    // Observation ------------------------------------------------------------
+    const std::vector<std::string>& failures() const { return failures_; }
+    // Queued answers not yet used, of every kind.
+    std::size_t PendingAnswers() const;
+    const std::vector<MessageRequest>& messages() const { return messages_; }
+    int beeps() const { return beeps_; }
+    const std::vector<std::string>& clipboardHistory() const { return clipboardHistory_; }
+    const std::vector<ShownFileDialog>& fileDialogs() const { return fileDialogs_; }
+    const std::vector<PrintDialogRequest>& printDialogs() const { return printDialogs_; }
+    const std::vector<std::string>& launchedFolders() const { return launchedFolders_; }
+    ScriptedPrinter& scriptedPrinter() { return printer_; }
+    // Full path of a name in the current folder (a full path stays).
+    std::string PathOf(const std::string& name) const;
+
+    // Platform --------------------------------------------------------------
+    MsgAnswer MessageBox(const MessageRequest& request) override;
+    void Beep() override { ++beeps_; }
+    bool SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override { return clipboard_; }
+    std::optional<PrintSetup> PrintDialog(const PrintDialogRequest& request) override;
+    Printer& printer() override { return printer_; }
+    ScreenSize ScreenSizeTwips() const override { return screen_; }
+    numbers::CalendarTime Now() const override { return now_; }
+    std::string ProgramFolder() const override { return programFolder_; }
+    std::string CurrentFolder() const override { return currentFolder_; }
+    bool SetCurrentFolder(const std::string& folder) override;
+    std::optional<Bytes> ReadFile(const std::string& path) override;
+    bool WriteFile(const std::string& path, const Bytes& bytes) override;
+    bool RenameFile(const std::string& from, const std::string& to) override;
+    bool RemoveFile(const std::string& path) override;
+    bool FileExists(const std::string& path) const override;
+    std::optional<std::uintmax_t> FileSize(const std::string& path) const override;
+    bool LaunchFileManager(const std::string& folder) override;
+
+protected:
+    std::optional<std::string> ShowFileDialog(FileDialogKind kind, const FileDialogRequest& request,
+                                              const std::string& startFolder) override;
+
+private:
+    static constexpr std::size_t kFileStepCount = 4;
+
+    void Fail(const std::string& problem);
+    void CheckMessage(const ExpectedMessage& expected, const MessageRequest& request);
+    bool StepFails(FileStep step);
+
+    TempFolder root_;
+    std::string programFolder_;
+    std::string currentFolder_;
+    std::function<void(const std::string&)> failureHandler_;
+    std::vector<std::string> failures_;
+
+    std::deque<ExpectedMessage> expectedMessages_;
+    std::deque<ExpectedFileDialog> expectedFileDialogs_;
+    std::deque<std::optional<PrintSetup>> printChoices_;
+
+    std::vector<MessageRequest> messages_;
+    int beeps_ = 0;
+    std::string clipboard_;
+    std::vector<std::string> clipboardHistory_;
+    bool clipboardFails_ = false;
+    std::vector<ShownFileDialog> fileDialogs_;
+    std::vector<PrintDialogRequest> printDialogs_;
+    std::vector<std::string> launchedFolders_;
+    bool fileManagerFails_ = false;
+
+    ScriptedPrinter printer_;
+    ScreenSize screen_{28800, 16200};  // 1920 x 1080 pixels
+    numbers::CalendarTime now_{2025, 1, 15, 9, 0, 0};
+
+    std::array<int, kFileStepCount> fileCalls_{};
+    std::array<std::vector<int>, kFileStepCount> failingFileCalls_{};
+    std::vector<std::string> unreadablePaths_;
+};
+
+}  // namespace kelvorin::platform

@@ -1,0 +1,179 @@
+#include <exception>
+
+#include "numbers/number_text.h"
+#include "shell/default_settings_form.h"
+#include "shell/default_settings_parts.h"
+
+namespace kelvorin::shell {
+namespace {
+
+using state::Nds;
+
+// Dunmere's support line, which the load's error message ends with.
+constexpr const char* kSupportTelephone = "1-800-555-0143.";
+
+constexpr const char* kLoadErrorText =
+    "Error loading default settings form. This error MAY be caused by the need for a printer driver to be "
+    "installed so Kelvorin can display the font choices. If you are not planning to print from this computer "
+    "you will need to install a generic Windows printer driver. If you continue to experience difficulties, "
+    "contact Dunmere Inc at ";
+
+constexpr const char* kActivationErrorText =
+    "A problem has been encountered opening the Set Defaults form. This may be due to not having a Printer "
+    "Driver installed on your computer and the font names cannot be listed. Please install an appropriate "
+    "printer driver (or any generic Windows print driver) and then you may access this menu.";
+
+constexpr const char* kLoadPairsText =
+    "Enter pairs of commonly used uniform loads in PSF for the 'spin' buttons next to the Uniform Load entry "
+    "boxes on form 1. Click on buttons labeled PLF  and PSF to cycle thru your entries.";
+
+constexpr const char* kSavedToDiskText =
+    "You may set preferred default values here.  This information will be saved to your hard disk and will "
+    "automatically load every time you start Kelvorin.";
+
+std::int16_t CheckValue(std::int16_t flag) { return flag != 0 ? std::int16_t{1} : std::int16_t{0}; }
+
+void SelectCriteriaGroup(state::App& app, forms::Form& form)
+{
+    form.Ctl("DefCombo").SetListIndex(app.form("Form1").Ctl("Combo1").ListIndex());
+}
+
+void FillGroups(state::App& app, forms::Form& form)
+{
+    forms::Control& groups = form.Ctl("DefCombo");
+    for (const char* item : criteria::kGroupListItems) groups.AddItem(item);
+    SelectCriteriaGroup(app, form);
+}
+
+// The printer's fonts in its order; with select, the entry equal to the
+// print font (the last of equal ones) is chosen, which runs its click rule.
+void FillFonts(state::App& app, forms::Form& form, bool select)
+{
+    forms::Control& fonts = form.Ctl("FontCombo");
+    for (const std::string& name : app.platform().printer().FontNames()) fonts.AddItem(name);
+    if (!select) return;
+    if (app.report.print_font_name.empty()) app.report.print_font_name = "Arial";
+    std::int16_t match = -1;
+    for (std::int16_t i = 0; i < fonts.ListCount(); ++i) {
+        if (fonts.List()[static_cast<std::size_t>(i)] == app.report.print_font_name) match = i;
+    }
+    if (match >= 0) fonts.SetListIndex(match);
+}
+
+// The option of the edition in force; NDS 2015 when none is (not 2018).
+const char* OptionInForce(const state::NdsEdition& nds)
+{
+    for (Nds edition : {Nds::E2024, Nds::E2018, Nds::E2015, Nds::E2012, Nds::E2005, Nds::E2001}) {
+        if (nds.Flag(edition) == -1) return EditionOptionName(edition);
+    }
+    return EditionOptionName(Nds::E2015);
+}
+
+void SelectEditionInForce(state::App& app, forms::Form& form)
+{
+    if (app.nds.Flag(Nds::E1997) == -1) {
+        form.Ctl(EditionOptionName(Nds::E1997)).SetValue(true);
+        form.Ctl("defINGRADE").SetValue(std::int16_t{0});
+        return;
+    }
+    form.Ctl(EditionOptionName(Nds::E1997)).SetValue(false);
+    form.Ctl(OptionInForce(app.nds)).SetValue(true);
+    form.Ctl("defINGRADE").SetValue(std::int16_t{1});
+}
+
+void FillLoadBoxes(const state::DefaultsRecord& record, forms::Form& form)
+{
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto box = static_cast<std::int16_t>(i);
+        form.Ctl("Livedefault", box).SetText(numbers::SingleText(record.live_load_defaults[i]));
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto box = static_cast<std::int16_t>(i);
+        form.Ctl("TotalLoadDefault", box).SetText(numbers::SingleText(record.total_load_defaults[i]));
+    }
+}
+
+void LoadFromRecord(state::App& app, forms::Form& form)
+{
+    const state::DefaultsRecord& record = app.defaults;
+    forms::Form& header = app.form("Form7");
+    form.Ctl("DefHead1").SetText(app.report.default_heading1);
+    form.Ctl("DefHead2").SetText(app.report.default_heading2);
+    SelectCriteriaGroup(app, form);
+    form.Ctl("DefInitials").SetText(header.Ctl("Initialbox").Text());
+    SelectEditionInForce(app, form);
+    form.Ctl("Def600").SetValue(CheckValue(header.Ctl("HighDPI").Value()));
+    FillFonts(app, form, true);
+    FillLoadBoxes(record, form);
+    form.Ctl("Def50ksi").SetValue(CheckValue(record.steel50ksi_flag));
+    form.Ctl("CenterFormCheckbox").SetValue(CheckValue(record.center_forms_value));
+    form.Ctl("DefaultPrinterCheckbox").SetValue(CheckValue(record.restore_printer_value));
+}
+
+// No valid record in this run: the settings of a first start, some of which
+// take effect at once.
+void LoadFirstStart(state::App& app, forms::Form& form)
+{
+    form.Ctl("CenterFormCheckbox").SetValue(std::int16_t{1});
+    form.Ctl("DefaultPrinterCheckbox").SetValue(std::int16_t{1});
+    form.Ctl("Def50ksi").SetValue(std::int16_t{1});
+    form.Ctl("Def600").SetValue(std::int16_t{1});
+    form.Ctl(EditionOptionName(Nds::E2018)).SetValue(true);
+    form.Ctl("defINGRADE").SetValue(std::int16_t{1});
+    FillFonts(app, form, false);
+}
+
+}  // namespace
+
+void RunTrapped(state::App& app, const std::function<void()>& step, const platform::MessageRequest& onError)
+{
+    try {
+        step();
+    } catch (const forms::ProgramEnd&) {
+        throw;
+    } catch (const std::exception&) {
+        app.platform().MessageBox(onError);
+    }
+}
+
+void LoadDefaultSettings(state::App& app, forms::Form& form)
+{
+    const platform::MessageRequest error{std::string(kLoadErrorText) + kSupportTelephone, platform::MsgButtons::Ok,
+                                         platform::MsgIcon::Exclamation, "Kelvorin"};
+    RunTrapped(
+        app,
+        [&app, &form] {
+            form.Ctl("defINGRADE").SetVisible(false);
+            FillGroups(app, form);
+            if (app.defaults.Valid())
+                LoadFromRecord(app, form);
+            else
+                LoadFirstStart(app, form);
+        },
+        error);
+}
+
+void ActivateDefaultSettings(forms::Form& form)
+{
+    form.Ctl("Label7").SetCaption(kLoadPairsText);
+    form.Ctl("Label5").SetCaption(kSavedToDiskText);
+}
+
+void DesignForm13(state::App& app, forms::Form& form)
+{
+    DesignDefaultSettingsControls(form);
+    InstallDefaultSettingsRules(app, form);
+    form.on_load = [&app](forms::Form& self) { LoadDefaultSettings(app, self); };
+    form.on_activate = [&app](forms::Form& self) {
+        RunTrapped(
+            app, [&self] { ActivateDefaultSettings(self); },
+            {kActivationErrorText, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+    };
+}
+
+void ShowDefaultSettings(state::App& app)
+{
+    app.form("Form13").Show();
+}
+
+}  // namespace kelvorin::shell

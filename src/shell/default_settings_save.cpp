@@ -1,0 +1,179 @@
+#include <optional>
+#include <string>
+
+#include "files/text_1252.h"
+#include "numbers/number_reading.h"
+#include "shell/default_settings_parts.h"
+#include "shell/defaults_file.h"
+
+namespace kelvorin::shell {
+namespace {
+
+using state::Nds;
+
+constexpr const char* kFontNoteText =
+    "Please Note: Arial is the recommended printout font. You have selected another font that may or may not "
+    "display well on your printouts.";
+
+constexpr const char* kNotSavedText =
+    "Your default file was not saved.\r\rThe default settings are kept in a file in your Kelvorin Software "
+    "directory or C:\\ root directory and named Kelvorin2025.ini\r\rCheck to see if this file exists and if "
+    "access to drive C is available. If you experience difficulties, call Dunmere for assistance.";
+
+constexpr const char* kSavedText = "Your default settings were recorded and are ready for use.";
+
+// The later editions in the order the save tests them.
+constexpr std::array<Nds, 5> kSavedEditions{Nds::E2024, Nds::E2018, Nds::E2015, Nds::E2012, Nds::E2005};
+
+// A text as a fixed-length field holds it: cut to its width, trailing
+// blanks removed.
+std::string FieldText(const std::string& text, std::size_t width)
+{
+    std::string fixed = files::ToWindows1252(text);
+    if (fixed.size() > width) fixed.resize(width);
+    while (!fixed.empty() && fixed.back() == ' ') fixed.pop_back();
+    return files::FromWindows1252(fixed);
+}
+
+std::int16_t FlagOf(const forms::Control& control) { return control.Value() != 0 ? std::int16_t{-1} : std::int16_t{0}; }
+
+template <typename Record>
+auto& SavedEditionField(Record& record, Nds edition)
+{
+    switch (edition) {
+    case Nds::E2005: return record.nds2005_flag;
+    case Nds::E2012: return record.nds2012_flag;
+    case Nds::E2015: return record.nds2015_flag;
+    case Nds::E2018: return record.nds2018_flag;
+    default: return record.nds2024_flag;
+    }
+}
+
+void FillRecord(forms::Form& form, state::DefaultsRecord& record)
+{
+    record.marker = state::kDefaultsMarker;
+    record.heading_line1 = FieldText(form.Ctl("DefHead1").Text(), 110);
+    record.heading_line2 = FieldText(form.Ctl("DefHead2").Text(), 110);
+    record.preparer_initials = FieldText(form.Ctl("DefInitials").Text(), 8);
+    record.in_grade_flag = FlagOf(form.Ctl("defINGRADE"));
+    record.species_group_index = form.Ctl("DefCombo").ListIndex();
+    record.high_dpi_flag = FlagOf(form.Ctl("Def600"));
+    record.print_font_name = FieldText(form.Ctl("FontCombo").Text(), 30);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto index = static_cast<std::int16_t>(i);
+        record.live_load_defaults[i] = static_cast<float>(numbers::ReadNumber(form.Ctl("Livedefault", index).Text()));
+        record.total_load_defaults[i] =
+            static_cast<float>(numbers::ReadNumber(form.Ctl("TotalLoadDefault", index).Text()));
+    }
+    record.steel50ksi_flag = FlagOf(form.Ctl("Def50ksi"));
+    for (Nds edition : kSavedEditions)
+        SavedEditionField(record, edition) = FlagOf(form.Ctl(EditionOptionName(edition)));
+    record.center_forms_value = form.Ctl("CenterFormCheckbox").Value();
+    record.restore_printer_value = form.Ctl("DefaultPrinterCheckbox").Value();
+}
+
+struct SavedChoices {
+    std::string heading1, heading2, initials, font;
+    std::int16_t inGrade = 0, group = -1, highDpi = 0, ksi50 = 0;
+    std::int16_t centerForms = 0, restorePrinter = 0;
+};
+
+// What the form shows, taken before it is unloaded.
+SavedChoices TakeChoices(forms::Form& form)
+{
+    SavedChoices choices;
+    choices.heading1 = form.Ctl("DefHead1").Text();
+    choices.heading2 = form.Ctl("DefHead2").Text();
+    choices.initials = form.Ctl("DefInitials").Text();
+    choices.font = form.Ctl("FontCombo").Text();
+    choices.inGrade = form.Ctl("defINGRADE").Value();
+    choices.group = form.Ctl("DefCombo").ListIndex();
+    choices.highDpi = form.Ctl("Def600").Value();
+    choices.ksi50 = form.Ctl("Def50ksi").Value();
+    choices.centerForms = form.Ctl("CenterFormCheckbox").Value();
+    choices.restorePrinter = form.Ctl("DefaultPrinterCheckbox").Value();
+    return choices;
+}
+
+void ApplyChoices(state::App& app, const SavedChoices& choices)
+{
+    app.report.restore_default_printer_flag = choices.restorePrinter == 1 ? -1 : 0;
+    app.session.center_forms_flag = choices.centerForms == 1 ? -1 : 0;
+    forms::Form& header = app.form("Form7");
+    header.Ctl("Heading1").SetText(choices.heading1);
+    header.Ctl("Heading2").SetText(choices.heading2);
+    app.report.default_heading1 = choices.heading1;
+    app.report.default_heading2 = choices.heading2;
+    header.Ctl("Initialbox").SetText(choices.initials);
+    forms::Form& criteria = app.form("Form1");
+    criteria.Ctl("INGRADE").SetValue(choices.inGrade);
+    criteria.Ctl("Combo1").SetListIndex(choices.group);
+    header.Ctl("HighDPI").SetValue(choices.highDpi);
+    app.report.print_font_name = choices.font;
+}
+
+void ApplySavedEdition(state::App& app, const state::DefaultsRecord& record)
+{
+    app.form("Form1").Ctl("INGRADE").SetValue(std::int16_t{1});
+    if (record.in_grade_flag == 0) {
+        app.nds.SetFlag(Nds::E1997, -1);
+        return;
+    }
+    app.nds.SetFlag(Nds::E1997, 0);
+    for (Nds edition : kSavedEditions) {
+        if (SavedEditionField(record, edition) == -1) {
+            app.nds.SetFlag(edition, -1);
+            return;
+        }
+    }
+}
+
+void ShowEditionOnCriteriaForm(state::App& app, const SavedChoices& choices)
+{
+    forms::Form& criteria = app.form("Form1");
+    forms::Control& incised = criteria.Ctl("Incised");
+    if (criteria.Ctl("Combo1").ListIndex() == 9) {
+        criteria.SetCaption(" Kelvorin Criteria Form 1");
+        criteria.Ctl("ksi50").SetValue(choices.ksi50);
+        incised.SetVisible(false);
+        incised.SetValue(std::int16_t{0});
+        return;
+    }
+    std::optional<int> year;
+    if (app.nds.Flag(Nds::E1997) != 0) year = 1997;
+    for (Nds edition : {Nds::E2024, Nds::E2018, Nds::E2015, Nds::E2012, Nds::E2005, Nds::E2001}) {
+        if (!year && app.nds.Flag(edition) == -1) year = state::NdsYear(edition);
+    }
+    if (!year) return;
+    criteria.SetCaption(" Kelvorin Criteria Form 1  NDS " + std::to_string(*year));
+    incised.SetVisible(true);
+    incised.SetValue(std::int16_t{0});
+}
+
+platform::MessageRequest Warning(const char* text)
+{
+    return {text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"};
+}
+
+bool IsArial(const std::string& font) { return font == "ARIAL" || font == "Arial" || font == "arial"; }
+
+}  // namespace
+
+void SaveDefaultSettings(state::App& app, forms::Form& form)
+{
+    if (!IsArial(app.report.print_font_name)) app.platform().MessageBox(Warning(kFontNoteText));
+    FillRecord(form, app.defaults);
+    if (!WriteDefaultsFile(app.platform(), app.defaults)) {
+        app.platform().MessageBox(Warning(kNotSavedText));
+        form.Unload();
+        return;
+    }
+    const SavedChoices choices = TakeChoices(form);
+    ApplyChoices(app, choices);
+    form.Unload();
+    app.platform().MessageBox({kSavedText, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+    ApplySavedEdition(app, app.defaults);
+    ShowEditionOnCriteriaForm(app, choices);
+}
+
+}  // namespace kelvorin::shell

@@ -1,0 +1,39 @@
+#include "shell/file_manager.h"
+
+#include <cstdlib>
+
+#include "platform/message.h"
+
+namespace kelvorin::shell {
+namespace {
+
+constexpr const char* kLaunchText =
+    "Kelvorin will now launch...\rWINDOWS EXPLORER\r\r"
+    "To create a new directory for your Kelvorin file, select FILE, select NEW, select FOLDER...\r\r"
+    "If you need further instructions, select the HELP button on the Explorer Menu bar.";
+
+constexpr const char* kNotFoundText =
+    "Sorry, Kelvorin can't locate Windows Explorer (EXPLORER.EXE).\r\r"
+    "You will have to open Explorer manually from your start menu.";
+
+}  // namespace
+
+std::string FileManagerFolder(const state::App& app)
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return home;
+    return app.platform().ProgramFolder();
+}
+
+void LaunchFileManager(state::App& app)
+{
+    platform::Platform& platform = app.platform();
+    const platform::MsgAnswer answer = platform.MessageBox(
+        {kLaunchText, platform::MsgButtons::OkCancel, platform::MsgIcon::Information, "Kelvorin"});
+    if (answer != platform::MsgAnswer::Ok) return;
+    if (!platform.LaunchFileManager(FileManagerFolder(app))) {
+        platform.MessageBox({kNotFoundText, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+    }
+}
+
+}  // namespace kelvorin::shell

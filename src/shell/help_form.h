@@ -1,0 +1,27 @@
+#pragma once
+// The help form Form12 and the help return: a calling form shows the help
+// form, leaves (hides, or the start-up form unloads) and records its name;
+// "E&xit Help" shows the recorded form again and unloads the help form.
+
+#include "forms/form.h"
+#include "state/app.h"
+
+namespace kelvorin::shell {
+
+void DesignForm12(state::App& app, forms::Form& form);
+
+// How the calling form leaves while the help form is open.
+enum class CallerLeaves { Hide, Unload };
+
+// Opens the help form for the caller, in the order every caller keeps:
+// show the help form, hide or unload the caller, record the caller's name.
+void OpenHelp(state::App& app, forms::Form& caller, CallerLeaves leaves = CallerLeaves::Hide);
+
+// Shows the licence agreement (manual entries 45 to 54) in the help form.
+void ShowLicenceTopic(state::App& app);
+
+// "E&xit Help": shows the first of the known callers whose name matches
+// the recorded one, then unloads the help form whether or not one matched.
+void HelpReturn(state::App& app);
+
+}  // namespace kelvorin::shell

@@ -1,0 +1,51 @@
+#pragma once
+// The application: owns the platform it runs on, every form, the shared
+// variables and the tables. Procedures take it explicitly; a test builds a
+// fresh one over a scripted platform.
+
+#include <string_view>
+
+#include "forms/runtime.h"
+#include "platform/platform.h"
+#include "state/beam_analysis.h"
+#include "state/beam_analysis_stations.h"
+#include "state/beam_loads.h"
+#include "state/defaults_record.h"
+#include "state/manual_text.h"
+#include "state/nds_edition.h"
+#include "state/session_state.h"
+
+namespace kelvorin::state {
+
+class App {
+public:
+    explicit App(platform::Platform& platform);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    platform::Platform& platform() const { return *platform_; }
+    forms::FormRuntime& forms() { return forms_; }
+    // The form of that name; the first reference loads it hidden.
+    forms::Form& form(std::string_view name) { return forms_.Get(name); }
+
+    SessionState session;
+    SelectionState selection;
+    ReportSettings report;
+    NdsEdition nds;
+    BeamLoads loads;
+    BeamGeometry geometry;
+    BeamAnalysisResults analysis;
+    StationTable stations;
+    ManualText manual_text;
+    DefaultsRecord defaults;  // the program defaults record in memory
+
+private:
+    platform::Platform* platform_;
+    forms::FormRuntime forms_;
+};
+
+// Registers every form of the program with its design; defined beside the
+// forms themselves.
+void RegisterForms(App& app);
+
+}  // namespace kelvorin::state

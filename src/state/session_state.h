@@ -1,0 +1,57 @@
+#pragma once
+// Program-wide switches of one session.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "numbers/calendar_time.h"
+
+namespace kelvorin::state {
+
+struct SessionState {
+    // Set by "&Start"; empty until a design session has begun.
+    std::optional<numbers::CalendarTime> session_start;
+    // The form that opened the help form, shown again by "E&xit Help".
+    std::string help_caller_name;
+    // -1 when forms are centred on the screen, else 0.
+    std::int16_t center_forms_flag = 0;
+    // -1 while "Load and Print..." runs on by itself.
+    std::int16_t load_and_print_flag = 0;
+    // -1 while the program fills the criteria boxes itself: no box resets
+    // the member selection.
+    std::int16_t suppress_criteria_reset = 0;
+    // -1 while the criteria form's activation or "OK Calculate" rewrites
+    // the load boxes.
+    std::int16_t load_box_refill_flag = 0;
+    // Not 0 after "OK Calculate" multiplied the loads by the spacing factor,
+    // until the criteria form's next activation divides them back.
+    std::int16_t spacing_multiplied_flag = 0;
+    std::int16_t criteria_loaded_flag = 0;
+    std::int16_t criteria_saving_flag = 0;  // -1 while the criteria file writer fills its record
+    std::int16_t new_beam_declined_flag = 0;
+    std::int16_t report_shown_flag = 0;
+    std::int16_t pretest_flag = 0;
+    // Where the deflection-limit cycle stands (0 to 4).
+    std::int16_t deflection_limit_step = 2;
+};
+
+// The member chosen for test and its status ("OK", "Fail" or empty).
+struct SelectionState {
+    std::string selected_member_text;
+    std::string selection_status_text;
+    std::string selected_breadth_text;  // breadth of the last tested wood member
+    std::string selected_depth_text;    // depth of the last tested wood member
+    std::string selected_species_text;  // species and grade of the last tested wood member
+};
+
+// The heading of every printout and the printout settings, kept in the
+// program defaults.
+struct ReportSettings {
+    std::string default_heading1;
+    std::string default_heading2;
+    std::string print_font_name;  // blank means "Arial"
+    std::int16_t restore_default_printer_flag = 0;
+};
+
+}  // namespace kelvorin::state

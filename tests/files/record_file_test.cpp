@@ -1,0 +1,93 @@
+#include "files/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include "files/record_writer.h"
+#include "platform/scripted_platform.h"
+
+namespace kelvorin::files {
+namespace {
+
+using platform::FileStep;
+using platform::ScriptedPlatform;
+
+constexpr std::size_t kLength = 6;
+
+Bytes Record(std::int16_t marker, std::int32_t value)
+{
+    RecordWriter writer;
+    writer.Int16(marker).Int32(value);
+    return writer.bytes();
+}
+
+struct RecordFile : ::testing::Test {
+    ScriptedPlatform platform;
+    const std::string path = platform.PathOf("beam.CRI");
+};
+
+TEST_F(RecordFile, SavesAndLoadsARecord)
+{
+    ASSERT_EQ(SaveRecordFile(platform, path, Record(-2007, 42)), SaveOutcome::Saved);
+    EXPECT_EQ(platform.ReadFile(path), Record(-2007, 42));
+    EXPECT_FALSE(platform.FileExists(TemporaryPathFor(path)));
+
+    LoadResult loaded = LoadRecordFile(platform, path, kLength, {-11, -2007});
+    ASSERT_EQ(loaded.outcome, LoadOutcome::Ok);
+    loaded.reader->Skip(2);
+    EXPECT_EQ(loaded.reader->Int32(), 42);
+}
+
+TEST_F(RecordFile, SavingOverALongerFileKeepsItsTail)
+{
+    const Bytes old = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ASSERT_TRUE(platform.WriteFile(path, old));
+    ASSERT_EQ(SaveRecordFile(platform, path, Record(-2007, 1)), SaveOutcome::Saved);
+    Bytes expected = Record(-2007, 1);
+    expected.insert(expected.end(), {7, 8, 9});
+    EXPECT_EQ(platform.ReadFile(path), expected);
+    EXPECT_EQ(LoadRecordFile(platform, path, kLength, {-2007}).outcome, LoadOutcome::Ok);
+}
+
+TEST_F(RecordFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary)
+{
+    ASSERT_TRUE(platform.WriteFile(path, Record(-2007, 1)));
+    const struct {
+        FileStep step;
+        const char* what;
+    } failures[] = {{FileStep::Write, "write"}, {FileStep::Rename, "rename"}};
+    for (const auto& failure : failures) {
+        platform.FailFileStep(failure.step);
+        EXPECT_EQ(SaveRecordFile(platform, path, Record(-2007, 2)), SaveOutcome::Failed) << failure.what;
+        EXPECT_EQ(platform.ReadFile(path), Record(-2007, 1)) << failure.what;
+        EXPECT_FALSE(platform.FileExists(TemporaryPathFor(path))) << failure.what;
+    }
+}
+
+TEST_F(RecordFile, AnUnreadableLongerFileIsNotReplaced)
+{
+    const Bytes old = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(platform.WriteFile(path, old));
+    platform.FailReadsOf(path);
+    EXPECT_EQ(SaveRecordFile(platform, path, Record(-2007, 2)), SaveOutcome::Failed);
+    EXPECT_EQ(platform.FileSize(path), old.size());
+}
+
+TEST_F(RecordFile, LoadingTellsWhatIsWrongWithTheFile)
+{
+    EXPECT_EQ(LoadRecordFile(platform, path, kLength, {-2007}).outcome, LoadOutcome::Missing);
+
+    ASSERT_TRUE(platform.WriteFile(path, {}));
+    EXPECT_EQ(LoadRecordFile(platform, path, kLength, {-2007}).outcome, LoadOutcome::TooShort);
+
+    ASSERT_TRUE(platform.WriteFile(path, Record(556, 0)));
+    const LoadResult wrong = LoadRecordFile(platform, path, kLength, {-2007});
+    EXPECT_EQ(wrong.outcome, LoadOutcome::WrongMarker);
+    EXPECT_EQ(wrong.marker, 556);
+    EXPECT_FALSE(wrong.reader);
+
+    platform.FailReadsOf(path);
+    EXPECT_EQ(LoadRecordFile(platform, path, kLength, {556}).outcome, LoadOutcome::Unreadable);
+}
+
+}  // namespace
+}  // namespace kelvorin::files

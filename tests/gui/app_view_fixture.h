@@ -1,0 +1,47 @@
+#pragma once
+// The whole program over a scripted platform, rendered by the Qt view
+// offscreen: for tests that look at real windows and save screenshots to the
+// folder named by KELVORIN_SHOT_DIR.
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "gui/qt_form_view.h"
+#include "gui/screenshot.h"
+#include "platform/scripted_platform.h"
+#include "qt_app.h"
+#include "state/app.h"
+
+namespace kelvorin::gui::testing {
+
+class AppViewTest : public ::testing::Test {
+protected:
+    QApplication& qt = QtApp();
+    platform::ScriptedPlatform platform;
+    state::App app{platform};
+    QtFormView view{app.forms(), TwipsScale(1.0 / 15.0)};
+
+    // A message the test did not expect fails the test, not the event.
+    void UseScreen(double widthPixels, double heightPixels)
+    {
+        platform.SetFailureHandler([](const std::string& problem) { ADD_FAILURE() << problem; });
+        platform.SetScreenSize({widthPixels * 15.0, heightPixels * 15.0});
+    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Saves the form's window as <name>.png in the screenshot folder.
+    void Shoot(const forms::Form& form, const std::string& name)
+    {
+        const QString folder = qEnvironmentVariable("KELVORIN_SHOT_DIR");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        const QString file = QDir(folder).filePath(QString::fromStdString(name) + QStringLiteral(".png"));
+        EXPECT_TRUE(SaveFormScreenshot(view, form, file)) << name;
+    }
+    void Shoot(const forms::Form& form) { Shoot(form, form.Name()); }
+};
+
+}  // namespace kelvorin::gui::testing

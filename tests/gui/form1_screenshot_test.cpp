@@ -1,0 +1,70 @@
+// The criteria form through the Qt view: its window carries the activation's
+// caption and the controls stand inside the window, and a picture of each of
+// its states (wood, steel, overhanging, hips and valleys, multiple spans, the
+// PSF panel open) goes to the folder named by KELVORIN_SHOT_DIR.
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "forms/user_input.h"
+#include "gui/qt_form_view.h"
+#include "gui/screenshot.h"
+#include "platform/scripted_platform.h"
+#include "app_view_fixture.h"
+#include "qt_app.h"
+#include "state/app.h"
+
+namespace kelvorin::gui::testing {
+namespace {
+
+class Form1ViewTest : public AppViewTest {
+protected:
+    forms::Form* form1 = nullptr;
+
+    void SetUp() override
+    {
+        UseScreen(1280, 1024);
+        app.forms().Run([&] { app.form("Form1").Show(); });
+        form1 = &app.form("Form1");
+        ASSERT_NE(view.WindowOf(*form1), nullptr);
+    }
+
+    void Shoot(const char* name) { AppViewTest::Shoot(*form1, name); }
+    void Choose(const char* control) { forms::user::Click(form1->Ctl(control)); }
+};
+
+TEST_F(Form1ViewTest, ShowsTheCriteriaFormWithEveryVisibleControlInsideItsWindow)
+{
+    FormWindow* window = view.WindowOf(*form1);
+    EXPECT_EQ(window->windowTitle().toStdString(), " Kelvorin Criteria Form 1  NDS 2018");
+    const QRect client = window->Client().rect();
+    for (forms::Control* control : form1->Controls()) {
+        if (control->Kind() == forms::ControlKind::Menu || !control->EffectivelyVisible()) continue;
+        QWidget* widget = view.WidgetOf(*control);
+        ASSERT_NE(widget, nullptr) << control->Name();
+        const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(client.contains(inClient)) << control->Name() << " " << control->Index();
+    }
+    Shoot("Form1");
+}
+
+TEST_F(Form1ViewTest, PicturesOfTheOtherStates)
+{
+    forms::user::ChooseItem(form1->Ctl("Combo1"), 9);
+    Shoot("Form1_steel");
+    forms::user::ChooseItem(form1->Ctl("Combo1"), 0);
+    Choose("OHbutton");
+    Shoot("Form1_overhanging");
+    Choose("IncButton");
+    Shoot("Form1_hips");
+    Choose("Multibutton");
+    Shoot("Form1_multiple_spans");
+    Choose("SimpleSpanbutton");
+    app.forms().Run([&] { form1->Ctl("FramePSF").SetVisible(true); });
+    Shoot("Form1_psf_panel");
+}
+
+}  // namespace
+}  // namespace kelvorin::gui::testing
