@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "gui/form_window.h"
 #include "gui/picture_painter.h"
 #include "gui/qt_form_view.h"
 #include "gui/qt_platform.h"
@@ -17,6 +18,11 @@ int main(int argc, char** argv)
     kelvorin::gui::QtPlatform platform;
     kelvorin::state::App app(platform);
     kelvorin::gui::QtFormView view(app.forms());
+    // "&Print Screen" prints the form's window as the view shows it.
+    platform.SetFormImageSource([&view](const kelvorin::forms::Form& form) {
+        kelvorin::gui::FormWindow* window = view.WindowOf(form);
+        return window == nullptr ? QImage() : window->grab().toImage();
+    });
     kelvorin::shell::StartProgram(app);
     if (!app.forms().Ended()) QApplication::exec();
     return 0;

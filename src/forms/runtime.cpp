@@ -97,10 +97,30 @@ void FormRuntime::Show(Form& form)
     Activate(form);
 }
 
+void FormRuntime::ShowModal(Form& form)
+{
+    if (ended_) return;
+    Load(form);
+    if (!form.Loaded()) return;
+    // Modal from before it appears, so that a view shows it so.
+    EndModal(form);
+    modal_.push_back(&form);
+    Show(form);
+    if (!form.Loaded() || !form.Visible()) EndModal(form);  // its activation closed it
+}
+
+bool FormRuntime::TakesUserInput(const Form& form) const
+{
+    return modal_.empty() || modal_.back() == &form;
+}
+
+void FormRuntime::EndModal(Form& form) { std::erase(modal_, &form); }
+
 void FormRuntime::Hide(Form& form)
 {
     Load(form);
     if (!form.Visible()) return;
+    EndModal(form);
     form.SetVisibleFlag(false);
     Notify([&](FormObserver& o) { o.FormHidden(form); });
     if (active_ == &form) ActivatePrevious(form);
@@ -115,6 +135,7 @@ bool FormRuntime::Unload(Form& form, UnloadMode mode)
     Call(form.on_unload, form, cancel);
     if (cancel != 0 || !form.Loaded()) return cancel == 0;
 
+    EndModal(form);
     const bool wasVisible = form.Visible();
     if (wasVisible) {
         form.SetVisibleFlag(false);

@@ -41,8 +41,15 @@ public:
 
     void Load(Form& form);
     // Loads if needed, makes the form visible and activates it, running
-    // Activate before it returns. Every show is modeless.
+    // Activate before it returns. A plain show is modeless.
     void Show(Form& form);
+    // Shows the form modally: until it is hidden or unloaded the user can
+    // act on no other form. The caller goes on at once; nothing waits.
+    void ShowModal(Form& form);
+    // The form shown modally that is on top, or nullptr.
+    Form* ModalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+    // Whether the user's actions may reach the form now.
+    bool TakesUserInput(const Form& form) const;
     void Hide(Form& form);
     // Runs QueryUnload and Unload; false when either cancelled.
     bool Unload(Form& form, UnloadMode mode = UnloadMode::Code);
@@ -80,6 +87,7 @@ private:
     void ActivatePrevious(Form& leaving);
     void FocusFirstControl(Form& form);
     void ReleaseUnloaded();
+    void EndModal(Form& form);
     template <typename Fn>
     void Notify(Fn&& fn);
 
@@ -87,6 +95,7 @@ private:
     std::vector<Form*> activation_order_;  // most recently active last
     std::vector<std::unique_ptr<Control>> graveyard_;
     std::vector<FormObserver*> observers_;
+    std::vector<Form*> modal_;  // modal forms on screen, the top one last
     Form* active_ = nullptr;
     bool ended_ = false;
     bool shown_any_ = false;

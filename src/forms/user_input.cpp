@@ -11,7 +11,8 @@ namespace {
 bool Reachable(const Control& control)
 {
     const Form& form = control.form();
-    return form.Loaded() && form.Visible() && control.EffectivelyVisible() && control.EffectivelyEnabled();
+    return form.Loaded() && form.Visible() && form.runtime().TakesUserInput(form) && control.EffectivelyVisible() &&
+           control.EffectivelyEnabled();
 }
 
 void Perform(Control& control, const std::function<void()>& action)
@@ -187,13 +188,15 @@ void ChooseItem(Control& control, std::int16_t index)
 void CloseBox(Form& form)
 {
     form.runtime().Run([&] {
-        if (form.Loaded()) form.Unload(UnloadMode::UserClose);
+        if (form.Loaded() && form.runtime().TakesUserInput(form)) form.Unload(UnloadMode::UserClose);
     });
 }
 
 void ActivateWindow(Form& form)
 {
-    form.runtime().Run([&] { form.runtime().Activate(form); });
+    form.runtime().Run([&] {
+        if (form.runtime().TakesUserInput(form)) form.runtime().Activate(form);
+    });
 }
 
 }  // namespace kelvorin::forms::user

@@ -1,7 +1,8 @@
 #pragma once
 // What a user does, as the forms see it: clicks, keys, typing, pasting,
 // choosing list items, closing and activating windows. Each action is one
-// event run by the runtime; actions on hidden or disabled controls do nothing.
+// event run by the runtime; actions on hidden or disabled controls, or on
+// forms behind a modal form, do nothing.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -185,6 +186,8 @@ void QtFormView::FormShown(forms::Form& form)
     if (window == nullptr) return;
     const ApplyingScope applying(*this);
     SyncForm(form, false);
+    // Qt takes the modality only while the window is hidden.
+    window->setWindowModality(runtime_->ModalForm() == &form ? Qt::ApplicationModal : Qt::NonModal);
     window->show();
 }
 
@@ -215,7 +218,14 @@ void QtFormView::FormActivated(forms::Form& form)
 void QtFormView::FormRefresh(forms::Form& form)
 {
     // Calculations run without giving Qt its events: paint now.
-    if (FormWindow* window = WindowOf(form)) window->repaint();
+    FormWindow* window = WindowOf(form);
+    if (window == nullptr) return;
+    window->repaint();
+    // A window shown a moment ago may not be exposed yet (X11), and then
+    // paints nothing. Let the window system's expose, paint and layout
+    // events through; user input waits, and the program has no timers, so
+    // none of its own handlers can run here.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtFormView::SyncForm(forms::Form& form, bool force)

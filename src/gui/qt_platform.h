@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <functional>
 #include <memory>
 
 #include "gui/qt_printer.h"
@@ -19,6 +21,10 @@ public:
     QtPlatform& operator=(const QtPlatform&) = delete;
 
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+    // Where PrintFormImage takes a form's image from (the view's window of
+    // the form); a null image is a failure.
+    using FormImageSource = std::function<QImage(const forms::Form&)>;
+    void SetFormImageSource(FormImageSource source) { formImageSource_ = std::move(source); }
     QtPrinter& qtPrinter() { return *printer_; }
 
     platform::MsgAnswer MessageBox(const platform::MessageRequest& request) override;
@@ -29,6 +35,9 @@ public:
     // asks its name and the printer writes there.
     std::optional<platform::PrintSetup> PrintDialog(const platform::PrintDialogRequest& request) override;
     platform::Printer& printer() override { return *printer_; }
+    // On the printer the program prints on; with none installed a save
+    // dialog asks for a PDF file.
+    bool PrintFormImage(const forms::Form& form) override;
     platform::ScreenSize ScreenSizeTwips() const override;
     numbers::CalendarTime Now() const override;
     std::string ProgramFolder() const override;
@@ -52,6 +61,7 @@ private:
 
     QWidget* dialogParent_;
     std::unique_ptr<QtPrinter> printer_;
+    FormImageSource formImageSource_;
 };
 
 }  // namespace kelvorin::gui

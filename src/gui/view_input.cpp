@@ -196,6 +196,10 @@ void ViewInput::CloseBox(forms::Form& form)
 
 void ViewInput::WindowActivated(forms::Form& form)
 {
+    // An activation that reaches us while a handler runs (a busy form's
+    // refresh lets window events through) is the window system catching up
+    // with the program's own shows and hides, not the user's choice.
+    if (runtime_->InEvent()) return;
     if (view_->Applying() || runtime_->Ended() || !form.Loaded() || !form.Visible()) return;
     if (runtime_->ActiveForm() != &form) user::ActivateWindow(form);
 }

@@ -11,6 +11,10 @@
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 
+namespace kelvorin::forms {
+class Form;
+}
+
 namespace kelvorin::platform {
 
 // The screen's size in twips (15 twips to a pixel at 96 dots per inch).
@@ -44,6 +48,11 @@ public:
     // The printer dialog; on OK the choice is applied to printer().
     virtual std::optional<PrintSetup> PrintDialog(const PrintDialogRequest& request) = 0;
     virtual Printer& printer() = 0;
+    // Prints the form's image as it is shown on the screen, as one page on
+    // the system printer (or, with none installed, to a PDF file the user
+    // names). False when it could not be printed; a file choice cancelled
+    // is no failure.
+    virtual bool PrintFormImage(const forms::Form& form) = 0;
 
     virtual ScreenSize ScreenSizeTwips() const = 0;
     // The local date and time of day.

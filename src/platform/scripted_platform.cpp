@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "forms/form.h"
+
 namespace kelvorin::platform {
 
 namespace {
@@ -149,6 +151,14 @@ bool ScriptedPlatform::LaunchFileManager(const std::string& folder)
     if (fileManagerFails_)
         return false;
     launchedFolders_.push_back(folder);
+    return true;
+}
+
+bool ScriptedPlatform::PrintFormImage(const forms::Form& form)
+{
+    if (printFormFails_)
+        return false;
+    printedForms_.push_back(form.Name());
     return true;
 }
 

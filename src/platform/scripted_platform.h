@@ -77,6 +77,7 @@ public:
     void FailReadsOf(const std::string& path);
     void SetClipboardFails(bool fails) { clipboardFails_ = fails; }
     void SetFileManagerFails(bool fails) { fileManagerFails_ = fails; }
+    void SetPrintFormFails(bool fails) { printFormFails_ = fails; }
     void SetScreenSize(ScreenSize twips) { screen_ = twips; }
     void SetNow(const numbers::CalendarTime& now) { now_ = now; }
     void Advance(std::chrono::seconds elapsed);
@@ -91,6 +92,8 @@ public:
     const std::vector<ShownFileDialog>& fileDialogs() const { return fileDialogs_; }
     const std::vector<PrintDialogRequest>& printDialogs() const { return printDialogs_; }
     const std::vector<std::string>& launchedFolders() const { return launchedFolders_; }
+    // The names of the forms whose image was printed, failed prints left out.
+    const std::vector<std::string>& printedForms() const { return printedForms_; }
     ScriptedPrinter& scriptedPrinter() { return printer_; }
     // Full path of a name in the current folder (a full path stays).
     std::string PathOf(const std::string& name) const;
@@ -102,6 +105,7 @@ public:
     std::string ClipboardText() override { return clipboard_; }
     std::optional<PrintSetup> PrintDialog(const PrintDialogRequest& request) override;
     Printer& printer() override { return printer_; }
+    bool PrintFormImage(const forms::Form& form) override;
     ScreenSize ScreenSizeTwips() const override { return screen_; }
     numbers::CalendarTime Now() const override { return now_; }
     std::string ProgramFolder() const override { return programFolder_; }
@@ -145,6 +149,8 @@ private:
     std::vector<PrintDialogRequest> printDialogs_;
     std::vector<std::string> launchedFolders_;
     bool fileManagerFails_ = false;
+    std::vector<std::string> printedForms_;
+    bool printFormFails_ = false;
 
     ScriptedPrinter printer_;
     ScreenSize screen_{28800, 16200};  // 1920 x 1080 pixels

@@ -1,0 +1,51 @@
+#include "wood/allowable_stresses_app.h"
+
+#include "statics/criteria_reading.h"
+#include "wood/allowable_stresses.h"
+#include "wood/beam_stability_app.h"
+
+namespace kelvorin::wood {
+
+void ApplyAllowableValues(state::App& app)
+{
+    const AllowableValues allowable = ComputeAllowableValues(app.design_values, app.adjustment_factors);
+    app.design_values.fv_prime = allowable.fv_prime;
+    app.design_values.e_prime = allowable.e_prime;
+    app.design_values.fc_perp_prime = allowable.fc_perp_prime;
+}
+
+StabilityRun ApplyBeamStability(state::App& app)
+{
+    app.stability.fb_star = ComputeFbStar(app.design_values, app.adjustment_factors);
+    forms::Form& form1 = app.form("Form1");
+    StabilityCaseInput stability_case;
+    stability_case.breadth = app.member_section.breadth;
+    stability_case.depth = app.member_section.depth;
+    stability_case.multiple_spans = statics::IsOn(form1, "Multibutton");
+    stability_case.span_unbraced = statics::BoxValue(form1, "UBLtext");
+    stability_case.overhang_unbraced = statics::BoxValue(form1, "CantUBLtext");
+    if (!HasStabilityCase(stability_case)) {
+        ClearStabilityCase(app.stability);
+        return {};
+    }
+    return ComputeBeamStability(app);
+}
+
+bool StopsOnZeroValue(state::App& app)
+{
+    const BendingFactors factors = BendingFactorsOf(app.design_values, app.adjustment_factors, app.stability);
+    if (!HasZeroBendingProduct(factors)) return false;
+    if (app.session.pretest_flag == -1) return true;
+    if (app.forms().Find("Form3") != nullptr) app.form("Form3").SetMousePointer(forms::MousePointer::Default);
+    app.platform().MessageBox(
+        {kZeroValueMessage, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+    return true;
+}
+
+void ApplyFbPrime(state::App& app)
+{
+    const BendingFactors factors = BendingFactorsOf(app.design_values, app.adjustment_factors, app.stability);
+    app.design_values.fb_prime = ComputeFbPrime(factors);
+}
+
+}  // namespace kelvorin::wood

@@ -1,0 +1,163 @@
+// The faults of the check as first described that the program does not
+// repeat: no values of an earlier member where a look-up finds nothing,
+// the custom values form's options only in their own group, deep
+// glued-laminated Fc-perp never raised, the Southern Pine factors of wide
+// lumber, and the next smaller glued-laminated depth's F'b.
+
+#include <gtest/gtest.h>
+
+#include "wood/member_entry.h"
+#include "wood_check_fixture.h"
+
+namespace kelvorin::testing {
+namespace {
+
+using state::Nds;
+using wood::CheckEnd;
+using wood::EntryRefusal;
+
+class WoodCheckMendTest : public WoodCheckTest {
+public:
+    void Beam(std::int16_t group)
+    {
+        Group(group);
+        Calculate();
+        if (group == kSouthernPine) SouthernPineHeadings();
+        Edition(Nds::E2018);
+    }
+};
+
+struct LookUpCase {
+    const char* what;
+    std::int16_t group;
+    const char* breadth;
+    const char* depth;
+    const char* grade;
+    EntryRefusal refusal;
+};
+
+TEST_F(WoodCheckMendTest, AMemberNoTableHoldsIsRefusedNotCheckedWithOldValues)
+{
+    const LookUpCase cases[] = {
+        // Texts that pass the entry but name no value table row.
+        {"2x with a glued-laminated grade", kHemFir, "2x", "12", "GLB 24F-V4 DF/DF", EntryRefusal::Species},
+        {"glued-laminated breadth with a sawn grade", kHemFir, "5-1/8x", "12", "DF-L #2", EntryRefusal::Species},
+        {"12x So. Pine #2", kSouthernPine, "12x", "12", "So. Pine #2", EntryRefusal::Species},
+        {"6x So. Pine #2", kSouthernPine, "6x", "12", "So. Pine #2", EntryRefusal::Species},
+        // A Southern Pine glued-laminated breadth with a sawn grade is a
+        // timber, which has no depth "11".
+        {"8-1/2x with a sawn grade", kSouthernPine, "8-1/2x", "11", "So. Pine #2", EntryRefusal::Depth},
+    };
+    for (const LookUpCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Beam(c.group);
+        Member("(3) 2x", "12", c.group == kSouthernPine ? "So. Pine #1" : "DF-L #1");
+        ASSERT_TRUE(Pretest().Completed());
+        Member(c.breadth, c.depth, c.grade);
+        const wood::CheckOutcome outcome = Pretest();
+        EXPECT_EQ(outcome.end, CheckEnd::Refused);
+        EXPECT_EQ(outcome.message, wood::NoticeOf(c.refusal).text);
+        EXPECT_EQ(app.design_values.fb, 0);
+        EXPECT_EQ(app.design_values.fb_prime, 0);
+    }
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+TEST_F(WoodCheckMendTest, SouthernPineGlulamBreadthsAreGlulamWithAGlulamGrade)
+{
+    // 8-1/2x x 13-3/4 GLB 24F-V3 SP/SP: net 8.5 x 13.75, class "GLB", the
+    // Southern Pine chain (next smaller 12-3/8).
+    Beam(kSouthernPine);
+    Member("8-1/2x", "13-3/4", "GLB 24F-V3 SP/SP");
+    ASSERT_TRUE(Check().Completed());
+    EXPECT_EQ(app.member_section.breadth, 8.5f);
+    EXPECT_EQ(app.member_section.size_class, "GLB");
+    EXPECT_EQ(app.member_section.depth, 13.75f);
+    EXPECT_EQ(app.size_search.next_smaller_size_text, "12-3/8");
+    EXPECT_EQ(app.design_values.fb, 2400);
+}
+
+TEST_F(WoodCheckMendTest, CustomGlulamDepthsOutsideTheChainsAreCheckedAsTyped)
+{
+    Beam(kCustomValues);
+    CustomValues("2400", "240", "650", "1.8");
+    CustomMember("WidGLB", "5-1/8x", "11-7/8");
+    ASSERT_TRUE(Check().Completed());
+    EXPECT_EQ(app.member_section.depth, 11.875f);
+    EXPECT_EQ(app.size_search.next_larger_size_text, "");
+    EXPECT_EQ(app.size_search.next_smaller_depth, 0);
+    EXPECT_EQ(app.adjustment_factors.cf, 1.0f);
+}
+
+TEST_F(WoodCheckMendTest, TheCustomValuesFormsOptionsCountOnlyInTheirGroup)
+{
+    // Round and timbers set on the custom values form, but a species group
+    // is in use: the selection form's 6x12 is a rectangular timber.
+    Run([&] {
+        forms::Form& form2 = Form("Form2");
+        form2.Ctl("Wid6x").SetValue(true);
+        form2.Ctl("Roundoption").SetValue(true);
+        form2.Ctl("Diam").SetText("16");
+    });
+    Beam(kHemFir);
+    Member("6x", "12", "DF-L #2");
+    ASSERT_TRUE(Check().Completed());
+    EXPECT_EQ(app.member_section.breadth, 5.5f);
+    EXPECT_EQ(app.member_section.depth, 11.5f);
+    EXPECT_EQ(app.adjustment_factors.cf_form, 1.0);
+
+    // In the custom values group "Round" counts only with the timbers.
+    Beam(kCustomValues);
+    CustomValues("1200", "170", "625", "1.6");
+    CustomMember("Wid2x", "(3) 2x", "12");
+    Run([&] { Form("Form2").Ctl("Roundoption").SetValue(true); });
+    ASSERT_TRUE(Check().Completed());
+
+    EXPECT_EQ(app.member_section.breadth, 4.5f);
+    EXPECT_EQ(app.member_section.depth, 11.25f);
+    EXPECT_GT(app.size_search.next_smaller_depth, 0);  // checked as the rectangle it is
+}
+
+TEST_F(WoodCheckMendTest, DeepGlulamFcPerpIsHeldTo650AndNeverRaised)
+{
+    // Custom glued-laminated 16-1/2 in. deep: 560 stays 560 (the rule is
+    // the lesser of the value and 650); 700 becomes 650.
+    Beam(kCustomValues);
+    CustomValues("2400", "240", "560", "1.8");
+    CustomMember("WidGLB", "5-1/8x", "16-1/2");
+    ASSERT_TRUE(Check().Completed());
+    EXPECT_EQ(app.design_values.fc_perp, 560);
+    CustomValues("2400", "240", "700", "1.8");
+    ASSERT_TRUE(Check().Completed());
+    EXPECT_EQ(app.design_values.fc_perp, 650);
+    EXPECT_EQ(app.design_values.fc_perp_prime, 650);
+}
+
+TEST_F(WoodCheckMendTest, SouthernPineWiderThan12InTakesNinetyPercentOfThe12InFactor)
+{
+    // So. Pine #2 2x14 under NDS 2018: Fb 975 x 0.6923 = 675 psi, where
+    // the 12-in. factor 0.7692 would give 750.
+    Beam(kSouthernPine);
+    Member("2x", "14", "So. Pine #2");
+    ASSERT_TRUE(Check().Completed());
+    EXPECT_FLOAT_EQ(app.adjustment_factors.cf, 0.6923f);
+    EXPECT_NEAR(app.design_values.fb * app.adjustment_factors.cf, 675.0, 0.01);
+    EXPECT_FLOAT_EQ(app.adjustment_factors.cf_smaller, 0.7692f);
+}
+
+TEST_F(WoodCheckMendTest, TheNextSmallerGlulamDepthGetsNoMoreThanFb)
+{
+    // 5-1/8x x 12 GLB 24F-V4 DF/DF on L = 12 ft: its next smaller depth
+    // 10-1/2 has the volume factor (21/12 x 12/10.5)^0.1 = 2^0.1 = 1.0718,
+    // kept uncapped in CFSmaller; its F'b is 2,400 x the least of its two
+    // stability factors (1) and that factor held to 1: 2,400, not 2,572.
+    Beam(kHemFir);
+    Member("5-1/8x", "12", "GLB 24F-V4 DF/DF");
+    ASSERT_TRUE(Check().Completed());
+    EXPECT_NEAR(app.adjustment_factors.cf_smaller, 1.0717735f, 1e-6);
+    EXPECT_FLOAT_EQ(app.adjustment_factors.cv, 1.0f);
+    EXPECT_FLOAT_EQ(app.size_search.fb_prime_smaller, 2400);
+}
+
+}  // namespace
+}  // namespace kelvorin::testing
