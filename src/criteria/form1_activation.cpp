@@ -4,9 +4,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "criteria/criteria_reset.h"
 #include "criteria/form1_events.h"
+#include "criteria/hips_valleys.h"
 #include "numbers/calendar_time.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
@@ -52,19 +54,19 @@ void ShowSpanTypePanels(state::App& app, forms::Form& form)
         form.Ctl("IncCalcButton").SetEnabled(true);
         form.Ctl("IncFrame").SetVisible(true);
         form.Ctl("CmdOK").SetEnabled(false);  // until the hips-and-valleys "OK" runs again
-        if (form.Ctl("Roofbutton").IsChecked()) {
-            form.Ctl("IncTL").SetText(numbers::SingleText(app.loads.saved_increasing_load));
-            form.Ctl("IncUnifTL").SetText(numbers::SingleText(app.loads.saved_inc_uniform_load));
-        }
+        RestoreTypedRoofLoads(app, form);
         form.Ctl("Frame3D3").SetVisible(false);
         form.Ctl("Frame3D4").SetVisible(false);
         form.Ctl("Frame3D5").SetEnabled(false);
         return;
     }
     form.Ctl("IncFrame").SetVisible(false);
+    // Multiple spans take the uniform load only: the point and partial load
+    // frames stay disabled there.
+    const bool multiple = Chosen(form, "Multibutton");
     for (const char* frame : {"Frame3D3", "Frame3D4", "Frame3D5"}) {
         form.Ctl(frame).SetVisible(true);
-        form.Ctl(frame).SetEnabled(true);
+        form.Ctl(frame).SetEnabled(!multiple || std::string_view(frame) == "Frame3D5");
     }
 }
 
@@ -136,8 +138,11 @@ void ActivateForm1(state::App& app, forms::Form& form)
     }
     form.Ctl("FramePSF").SetVisible(false);
     ShowSpanTypePanels(app, form);
-    form.Ctl("Rep").SetEnabled(true);
-    if (form.Ctl("Rep").IsChecked() && calculated) UndoSpacing(form);
+    // Hips and valleys take no spacing factor: it would not reach their
+    // reactions, so "OK Calculate" multiplied nothing there.
+    const bool hips = Chosen(form, "IncButton");
+    form.Ctl("Rep").SetEnabled(!hips);
+    if (form.Ctl("Rep").IsChecked() && calculated && !hips) UndoSpacing(form);
     app.session.spacing_multiplied_flag = 0;
     if (calculated && !Chosen(form, "IncButton") && form.Ctl("Roofbutton").IsChecked()) UndoSlope(app, form);
 

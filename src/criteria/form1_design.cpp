@@ -3,6 +3,9 @@
 #include "criteria/form1_events.h"
 #include "criteria/form1_layout.h"
 #include "criteria/form1_wiring.h"
+#include "statics/load_diagram.h"
+#include "criteria/tributary_calculator.h"
+#include "statics/ok_calculate.h"
 
 namespace kelvorin::criteria {
 
@@ -33,7 +36,14 @@ void DesignForm1(state::App& app, forms::Form& form)
     InstallSpanTypes(app, form);
     InstallDesignOptions(app, form);
     InstallLoadEntry(app, form);
+    InstallQuickTips(app, form);
+    InstallLoadCalculators(app, form);
+    InstallUnbalancedLoads(app, form);
+    InstallTributaryCalculator(app, form);
+    statics::InstallOkCalculate(app, form);
     InstallEntryRules(app, form);
+    InstallHipsAndValleys(app, form);
+    statics::InstallDiagramButtons(app, form);
 }
 
 }  // namespace kelvorin::criteria

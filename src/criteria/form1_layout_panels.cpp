@@ -122,7 +122,8 @@ void DesignHipsPanel(forms::Form& form)
     AddNumberBox(form, "IncUnifLL", -1, 6, {240, 5010, 900, kBoxHeight}, &frame).SetBackColor(kLiveLoadYellow);
     AddNumberBox(form, "IncUnifTL", -1, 6, {1200, 5010, 900, kBoxHeight}, &frame);
     AddLabel(form, "IncUnifUnit", "plf", {2160, 5055, 360, kLabelHeight}, &frame);
-    forms::Control& ok = AddButton(form, "IncCalcButton", "OK", {2760, 4500, 1140, 600}, &frame);
+    // Beside the uniform load boxes, clear of the label above them.
+    forms::Control& ok = AddButton(form, "IncCalcButton", "OK", {2760, 4980, 1140, 420}, &frame);
     ok.SetFontBold(true);
 }
 

@@ -1,9 +1,14 @@
 // The commands of the criteria form's menu bar.
 
 #include "criteria/form1_events.h"
+#include "numbers/number_reading.h"
+#include "numbers/rounding.h"
+#include "platform/message.h"
 #include "shell/exit_question.h"
 #include "shell/file_manager.h"
 #include "shell/help_form.h"
+#include "shell/report_notes.h"
+#include "shell/restart_defaults.h"
 
 namespace kelvorin::criteria {
 namespace {
@@ -11,6 +16,11 @@ namespace {
 // Shift state of a key with Ctrl held.
 constexpr std::int16_t kCtrlMask = 2;
 constexpr std::int16_t kKeyM = 'M';
+constexpr std::int16_t kKeyN = 'N';
+
+constexpr const char* kSaveWorkReminder =
+    "Starting a new beam calculation removes the current beam data from memory.\r\r"
+    "  DO YOU NEED TO SAVE YOUR WORK BEFORE IT IS ERASED?";
 
 void OnClick(forms::Form& form, const char* item, std::function<void()> command)
 {
@@ -21,6 +31,44 @@ void ShowDefaultSettings(state::App& app)
 {
     // The default settings form may not be part of the program yet.
     if (app.forms().Find("Form13") != nullptr) app.form("Form13").Show();
+}
+
+// "&New": Yes keeps the beam so that the user can save it first (only the
+// selection status and the load-and-print state are cleared); No restarts
+// the criteria form with its defaults, the notes kept on request.
+void NewBeam(state::App& app, forms::Form& form)
+{
+    app.session.load_and_print_flag = 0;
+    app.session.report_shown_flag = 0;
+    app.selection.selection_status_text.clear();
+    app.loads.saved_inc_uniform_load = 0;
+    app.loads.saved_increasing_load = 0;
+    form.Ctl("IncCalcButton").SetEnabled(true);
+    form.Ctl("CmdOK").SetEnabled(true);
+    form.Ctl("Command3D25").SetForeColor(forms::kBlack);
+    app.session.new_beam_declined_flag = 0;
+
+    const platform::MsgAnswer answer = app.platform().MessageBox(
+        {kSaveWorkReminder, platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
+    if (answer == platform::MsgAnswer::Yes) {
+        app.session.new_beam_declined_flag = -1;
+        return;
+    }
+    app.session.new_beam_declined_flag = 0;
+    shell::AskToRetainNotes(app, shell::kRetainNotesForBeam);
+    shell::NewDefault(app);
+}
+
+// " Add Notes": the uniform and partial loads as they stand become the
+// typed loads that a return to the criteria form writes back.
+void AddNotes(state::App& app, forms::Form& form)
+{
+    app.loads.saved_uniform_load = numbers::ToSingle(numbers::ReadNumber(form.Ctl("UNIF").Text()));
+    for (std::int16_t i = 0; i < 5; ++i) {
+        app.loads.saved_partial_loads[static_cast<std::size_t>(i)] =
+            numbers::ToSingle(numbers::ReadNumber(form.Ctl("PAR", i).Text()));
+    }
+    app.form("Form21").Show();
 }
 
 // Runs a menu item as its shortcut does: only while it can be chosen.
@@ -35,8 +83,11 @@ bool Choose(forms::Control& item)
 
 void InstallForm1Menus(state::App& app, forms::Form& form)
 {
+    OnClick(form, "MnuNew", [&app, &form] { NewBeam(app, form); });
     OnClick(form, "FileManager", [&app] { shell::LaunchFileManager(app); });
     OnClick(form, "MnuExit", [&app] { shell::ConfirmExit(app); });
+    OnClick(form, "MnuCalculator", [&app] { app.form("Form25").Show(); });
+    OnClick(form, "NoteButton", [&app, &form] { AddNotes(app, form); });
     OnClick(form, "mnudefaultSet", [&app] { ShowDefaultSettings(app); });
     OnClick(form, "MnuHelp", [&app, &form] { shell::OpenHelp(app, form); });
     OnClick(form, "MnuexitKV", [&app] { shell::ConfirmExit(app); });
@@ -47,6 +98,8 @@ void InstallForm1Menus(state::App& app, forms::Form& form)
             if (Choose(self.Ctl("MnuDataRecord"))) keyCode = 0;
         } else if (keyCode == kKeyM && shift == kCtrlMask) {
             if (Choose(self.Ctl("FileManager"))) keyCode = 0;
+        } else if (keyCode == kKeyN && shift == kCtrlMask) {
+            if (Choose(self.Ctl("MnuNew"))) keyCode = 0;
         }
     };
 }

@@ -18,5 +18,13 @@ void InstallSpanTypes(state::App& app, forms::Form& form);
 // Duration, deflection limits, pitch, wet, incised, repetitive use, spacing,
 // self weight.
 void InstallDesignOptions(state::App& app, forms::Form& form);
+// The quick-tip buttons and the "Distance" label's tip.
+void InstallQuickTips(state::App& app, forms::Form& form);
+// The tributary calculator's "Clear" and letter, "PSF", "PLF", the PSF panel.
+void InstallLoadCalculators(state::App& app, forms::Form& form);
+// The unbalanced-load buttons of an overhanging beam.
+void InstallUnbalancedLoads(state::App& app, forms::Form& form);
+// The hips-and-valleys panel: its boxes, area checks and "OK" calculator.
+void InstallHipsAndValleys(state::App& app, forms::Form& form);
 
 }  // namespace kelvorin::criteria

@@ -1,11 +1,18 @@
 #include "criteria/form1_design.h"
+#include "custom/custom_values_form.h"
 #include "records/report_header_form.h"
+#include "report/test_report_form.h"
 #include "shell/about_form.h"
 #include "shell/busy_form.h"
+#include "shell/calculator_form.h"
 #include "shell/default_settings_form.h"
 #include "shell/help_form.h"
+#include "shell/report_notes_form.h"
 #include "shell/startup_form.h"
 #include "state/app.h"
+#include "statics/entry_diagrams.h"
+#include "statics/load_diagram.h"
+#include "wood/selection_form.h"
 
 namespace kelvorin::state {
 namespace {
@@ -21,12 +28,21 @@ void Add(App& app, const char* name, Design design)
 void RegisterForms(App& app)
 {
     Add(app, "Form1", criteria::DesignForm1);
+    Add(app, "Form2", custom::DesignForm2);
+    Add(app, "Form3", wood::DesignForm3);
     Add(app, "Form4", shell::DesignForm4);
+    Add(app, "Form5", report::DesignForm5);
     Add(app, "Form7", records::DesignForm7);
     Add(app, "Form8", shell::DesignForm8);
+    Add(app, "Form9", statics::DesignForm9);
+    Add(app, "Form11", statics::DesignForm11);
     Add(app, "Form12", shell::DesignForm12);
     Add(app, "Form13", shell::DesignForm13);
     Add(app, "Form15", shell::DesignForm15);
+    Add(app, "Form16", statics::DesignForm16);
+    Add(app, "Form17", statics::DesignForm17);
+    Add(app, "Form21", shell::DesignForm21);
+    Add(app, "Form25", shell::DesignForm25);
 }
 
 }  // namespace kelvorin::state

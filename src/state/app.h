@@ -10,10 +10,17 @@
 #include "state/beam_analysis.h"
 #include "state/beam_analysis_stations.h"
 #include "state/beam_loads.h"
+#include "state/calculator_state.h"
 #include "state/defaults_record.h"
 #include "state/manual_text.h"
 #include "state/nds_edition.h"
+#include "state/report_notes.h"
 #include "state/session_state.h"
+#include "state/wood_checks.h"
+#include "state/wood_design_values.h"
+#include "state/wood_member.h"
+#include "state/wood_stability.h"
+#include "state/wood_tables.h"
 
 namespace kelvorin::state {
 
@@ -38,6 +45,15 @@ public:
     StationTable stations;
     ManualText manual_text;
     DefaultsRecord defaults;  // the program defaults record in memory
+    CalculatorState calculator;
+    ReportNotes notes;
+    MemberSection member_section;
+    DesignValues design_values;
+    AdjustmentFactors adjustment_factors;
+    SizeSearchState size_search;
+    StabilityState stability;
+    DesignChecks design_checks;
+    FbDisplayTable fb_display_table;
 
 private:
     platform::Platform* platform_;

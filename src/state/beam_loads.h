@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/roof_load_rewrites.h"
+
 namespace kelvorin::state {
 
 struct BeamLoads {
@@ -13,6 +15,7 @@ struct BeamLoads {
     std::array<float, 5> saved_partial_loads{};
     float saved_increasing_load = 0;
     float saved_inc_uniform_load = 0;
+    RoofLoadRewrites roof_load_rewrites;  // hips and valleys: the boxes' texts
 
     // Hips and valleys: the weight of the triangular load, total and live (lb).
     float increasing_load_w = 0;
@@ -31,11 +34,13 @@ struct BeamLoads {
 
     // Copies the member checks take for the size under test.
     std::int16_t no_self_weight_flag = 0;  // -1: self weight neglected
+    std::int16_t incised_flag = 0;         // -1: incised member
     std::array<float, 6> point_load_distances{};
     std::array<float, 5> partial_load_ends{};
     float uniform_load = 0;       // plf
     float uniform_live_load = 0;  // plf
     float self_weight_total = 0;  // lb over span and overhang
+    float total_load_with_self_weight = 0;  // lb, total_load and self_weight_total
     // plf per square inch of section: turns a wood section into its weight.
     float self_weight_factor = 0;
 };

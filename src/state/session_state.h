@@ -34,6 +34,11 @@ struct SessionState {
     std::int16_t pretest_flag = 0;
     // Where the deflection-limit cycle stands (0 to 4).
     std::int16_t deflection_limit_step = 2;
+    std::int16_t quick_pick_current_flag = 0;     // -1: the selection form's grid is current
+    std::int16_t steel_beam_flag = 0;             // -1: "OK Calculate" ran for a steel beam
+    std::int16_t data_record_from_file_flag = 0;  // -1: the data record came from a file
+    std::int16_t glb_multi_span_flag = 0;         // -1: a glued-laminated member over multiple spans
+    std::int16_t steel_more_page_flag = 0;        // -1: the steel selection shows its second page
 };
 
 // The member chosen for test and its status ("OK", "Fail" or empty).

@@ -184,8 +184,10 @@ TEST_F(Form1Test, HipsAndValleysComesBackWithOkCalculateDisabled)
 {
     forms::user::Click(Ctl("IncButton"));
     forms::user::Click(Ctl("Roofbutton"));
-    app.loads.saved_increasing_load = 30.0f;
-    app.loads.saved_inc_uniform_load = 12.5f;
+    // The calculator's slope rewrites still stand in both boxes.
+    SetByCode("IncTL", -1, "34.14");
+    SetByCode("IncUnifTL", -1, "15.0");
+    app.loads.roof_load_rewrites = {{"34.14", "30"}, {"15.0", "12.5"}};
     Run([&] { Ctl("CmdOK").SetEnabled(true); });
     Return();
     EXPECT_EQ(Ctl("IncTL").Text(), "30");

@@ -23,9 +23,10 @@ std::vector<std::string> Captions(forms::Form& form, const forms::Control* paren
 TEST_F(Form1Test, MenuBarHoldsTheItemsWhoseCommandsStand)
 {
     EXPECT_EQ(Captions(Criteria(), nullptr),
-              (std::vector<std::string>{"&File", "&Goto", "&Options", "&Help", "E&xit"}));
+              (std::vector<std::string>{"&File", "&Goto", "C&alculator", "&Options", "&Help", "E&xit"}));
     EXPECT_EQ(Captions(Criteria(), &Ctl("MnuFile")),
-              (std::vector<std::string>{"Open File &Manager...\tCtrl+M", "-", "E&xit Kelvorin"}));
+              (std::vector<std::string>{"&New\tCtrl+N", "-", "Open File &Manager...\tCtrl+M", "-",
+                                        "E&xit Kelvorin"}));
     EXPECT_EQ(Captions(Criteria(), &Ctl("MnuGoto")), (std::vector<std::string>{"&DataRecord\tF4"}));
     EXPECT_EQ(Captions(Criteria(), &Ctl("Option")), (std::vector<std::string>{"Set &Defaults..."}));
 }

@@ -238,10 +238,15 @@ TEST_F(SpanTypesTest, SpanTypeEndsWithTheMaterialGroupRule)
     EXPECT_NE(Ctl("group", 9).Value(), 0);
 }
 
-TEST_F(SpanTypesTest, DoubleClickShowsNoDiagramYet)
+TEST_F(SpanTypesTest, DoubleClickOnSimpleOrOverhangShowsTheLoadEntryDiagram)
 {
-    forms::user::DblClick(Ctl("SimpleSpanbutton"));
+    for (const char* option : {"IncButton", "Multibutton"}) forms::user::DblClick(Ctl(option));
     EXPECT_EQ(app.forms().VisibleForms().size(), 1u);
+    for (const char* option : {"SimpleSpanbutton", "OHbutton"}) {
+        forms::user::DblClick(Ctl(option));
+        EXPECT_TRUE(Showing("Form9")) << option;
+        forms::user::CloseBox(Form("Form9"));
+    }
 }
 
 }  // namespace

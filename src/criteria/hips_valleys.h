@@ -1,0 +1,20 @@
+#pragma once
+// The hips-and-valleys panel of the criteria form: its "OK" calculator,
+// which turns the roof plan and its loads into a span and uniform loads, and
+// the undoing of its roof-slope rewrites when the form comes back.
+
+#include "forms/form.h"
+#include "state/app.h"
+
+namespace kelvorin::criteria {
+
+// The "OK" button's calculator (Form1.IncCalcButton). True when it ran to
+// its end; false when it refused, having told the user why.
+bool RunHipsCalculator(state::App& app);
+
+// On the criteria form's return: each total-load box that still holds the
+// slope-adjusted text the calculator wrote gets its typed text back; then
+// both rewrites are forgotten. A box typed into since keeps its text.
+void RestoreTypedRoofLoads(state::App& app, forms::Form& form);
+
+}  // namespace kelvorin::criteria

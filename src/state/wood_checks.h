@@ -1,0 +1,12 @@
+#pragma once
+// What bending and shear of the member under test are judged by.
+
+namespace kelvorin::state {
+
+struct DesignChecks {
+    float s_req = 0;      // required section modulus, in^3
+    float fv_actual = 0;  // actual shear stress, psi
+    float a_req = 0;      // required shear area, in^2
+};
+
+}  // namespace kelvorin::state

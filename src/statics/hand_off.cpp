@@ -1,0 +1,50 @@
+#include "statics/hand_off.h"
+
+#include "criteria/material_group.h"
+#include "statics/criteria_reading.h"
+#include "statics/hand_off_forms.h"
+#include "statics/ok_calculate_busy.h"
+
+namespace kelvorin::statics {
+namespace {
+
+// plf per square inch of section: wood of about 35 pounds per cubic foot.
+constexpr float kWoodSelfWeightFactor = 0.243f;
+
+const char* PrepareNextForm(state::App& app, forms::Form& form1)
+{
+    switch (criteria::ChosenGroup(form1)) {
+    case criteria::kSclGroup:
+        // The SCL calculation sets the factor of each product itself.
+        return kCustomValuesForm;
+    case criteria::kCustomValuesGroup:
+        app.loads.self_weight_factor = kWoodSelfWeightFactor;
+        return kCustomValuesForm;
+    case criteria::kSteelGroup:
+        // Tubes and flitch plates are taken as fully braced.
+        if (IsOn(form1, "TUbutton") || IsOn(form1, "PLbutton") || IsOn(form1, "DblPLbutton")) {
+            form1.Ctl("UBLtext").SetText("0");
+        }
+        app.loads.self_weight_factor = 1.0f;
+        app.session.steel_more_page_flag = 0;
+        return kSteelSelectionForm;
+    default:
+        app.loads.self_weight_factor = kWoodSelfWeightFactor;
+        return kSelectionForm;
+    }
+}
+
+}  // namespace
+
+void HandOff(state::App& app)
+{
+    forms::Form& form1 = app.form("Form1");
+    NextForm(app, PrepareNextForm(app, form1)).Show();
+    form1.Hide();
+    HideBusyForm(app);
+    app.session.load_box_refill_flag = 0;
+    app.session.criteria_loaded_flag = 0;
+    app.session.suppress_criteria_reset = 0;
+}
+
+}  // namespace kelvorin::statics

@@ -1,0 +1,76 @@
+#include "statics/load_preparation.h"
+
+#include "statics/checked_math.h"
+#include "statics/criteria_reading.h"
+#include "statics/load_totals.h"
+
+namespace kelvorin::statics {
+namespace {
+
+constexpr const char* kDeadLoadOnlyAdvice =
+    "\rYou should check the Dead Load only with a Duration of Load set to 0.9 to see if it is the critical load "
+    "combination.";
+
+void Inform(state::App& app, const std::string& text)
+{
+    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+}
+
+void CautionDeadLoads(state::App& app, forms::Form& form1)
+{
+    // The text, not the number: "0.9" still cautions.
+    if (form1.Ctl("Dur").Text() == "0.90") return;
+    const state::BeamLoads& loads = app.loads;
+    const float dead = Store(static_cast<double>(loads.total_load) - loads.live_load_total);
+    if (loads.live_load_total == 0) {
+        Inform(app,
+               std::string("Attention:  No live loads have been entered, therefore the Total Loads entered will be "
+                           "treated as only Dead Load.") +
+                   kDeadLoadOnlyAdvice);
+    } else if (Store(0.85 * loads.total_load) <= dead) {
+        Inform(app, std::string("Attention:  Your Dead Load is large relative to the total load.") +
+                        kDeadLoadOnlyAdvice);
+    }
+}
+
+}  // namespace
+
+void SumTypedLoads(state::App& app)
+{
+    state::BeamAnalysisResults& results = app.analysis;
+    results.design_moment = 0;
+    results.overhang_moment = 0;
+    results.overhang_design_moment = 0;
+    results.max_moment = 0;
+
+    forms::Form& form1 = app.form("Form1");
+    FormLoadTotals(BoxValue(form1, "Span"), ReadLoadBoxes(form1), app.loads);
+    if (IsOn(form1, "IncButton")) {
+        app.loads.total_load = app.loads.increasing_load_w;
+        app.loads.live_load_total = app.loads.increasing_live_load_w;
+    }
+    CautionDeadLoads(app, form1);
+}
+
+void CautionSlopeOnDeadLoads(state::App& app)
+{
+    forms::Form& form1 = app.form("Form1");
+    const bool no_live = BoxValue(form1, "LUNIF") == 0 && app.loads.partial_live_load_total == 0 &&
+                         app.loads.point_live_load_total == 0;
+    if (!no_live || !IsOn(form1, "Roofbutton")) return;
+    app.platform().Beep();
+    Inform(app,
+           "Slope Adjustment is checked and no live loads are entered. All total loads are assumed to be entirely "
+           "Dead Loads and will be increased for the slope of the roof.");
+}
+
+double SpacingFactorOf(forms::Form& form1)
+{
+    if (!IsOn(form1, "Rep") || IsOn(form1, "Ctr0") || IsOn(form1, "Ctr12")) return 0;
+    if (IsOn(form1, "Ctr16")) return 1.3333;
+    if (IsOn(form1, "Ctr19")) return 1.6;
+    if (IsOn(form1, "ctr24")) return 2;
+    return 0;
+}
+
+}  // namespace kelvorin::statics

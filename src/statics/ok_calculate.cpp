@@ -1,0 +1,63 @@
+#include "statics/ok_calculate.h"
+
+#include "statics/beam_statics.h"
+#include "statics/checked_math.h"
+#include "statics/criteria_validation.h"
+#include "statics/hand_off.h"
+#include "statics/load_preparation.h"
+#include "statics/ok_calculate_busy.h"
+
+namespace kelvorin::statics {
+namespace {
+
+// The checks interleaved with the load sums they need, in the order the
+// user meets them; false when the calculation stops.
+bool CheckAndPrepare(state::App& app)
+{
+    RunEntrySteps(app);
+    if (!CheckCriteria(app)) return false;
+    SumTypedLoads(app);
+    if (!CheckDeflectionLimits(app)) return false;
+    CautionSlopeOnDeadLoads(app);
+    if (!CheckLoadBalance(app)) return false;
+    AdjustLoadBoxes(app);
+    return true;
+}
+
+void Calculate(state::App& app)
+{
+    if (!CheckAndPrepare(app)) return;
+    ShowBusyForm(app);
+    AnalyseBeam(app, [&app](int percent) { SetBusyProgress(app, percent); });
+    SetBusyProgress(app, 100);  // the design moment is set
+    HandOff(app);
+}
+
+void ShowFault(state::App& app, const StaticsError& fault)
+{
+    app.platform().MessageBox(
+        {fault.what(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin Error: Form 1"});
+}
+
+}  // namespace
+
+void RunOkCalculate(state::App& app)
+{
+    try {
+        Calculate(app);
+    } catch (const StaticsError& fault) {
+        ShowFault(app, fault);
+    }
+    // Every way out ends here. Left set, the flags would keep later edits
+    // from clearing the member selection and its status.
+    HideBusyForm(app);
+    app.session.suppress_criteria_reset = 0;
+    app.session.load_box_refill_flag = 0;
+}
+
+void InstallOkCalculate(state::App& app, forms::Form& form1)
+{
+    form1.Ctl("CmdOK").on_click = [&app](forms::Control&) { RunOkCalculate(app); };
+}
+
+}  // namespace kelvorin::statics
