@@ -155,6 +155,26 @@ const HandCase kCases[] = {
          });
      },
      0.981626f, 1.0f, 1.0f, 1.0f, 1.0f, 1389.98f, 170.0f, 1.6f, 402.12316f, 38.6720f, 9.9017f, 0.01086f, true},
+    // Round timber of 12 in. under NDS 2005 (form factor 1.0 from 2005 on),
+    // custom values 1200/170/625/1.6: D not above 13.5, so CF 1.0; F'b =
+    // 1200. S = 0.0981746 x 12^3 = 169.64571; A = 0.7854 x 144 = 113.0976;
+    // I = 0.0490873 x 12^4 = 1,017.8743; ws = 144 x 0.243 x 0.7854 =
+    // 27.48272; M = 3,600 + 18 ws = 4,094.689; SReq = 40.94689; V = 6 (200 +
+    // ws) = 1,364.8963; fv = 1.33333 x V / A = 16.0910; live deflection
+    // 5.5897620E7 / (1.6E6 x 1,017.8743) = 0.034323.
+    {"round timber, NDS 2005: form factor 1.0",
+     [](WoodCheckTest& t) {
+         t.Group(WoodCheckTest::kCustomValues);
+         t.Calculate();
+         t.Edition(Nds::E2005);
+         t.CustomValues("1200", "170", "625", "1.6");
+         t.CustomMember("Wid6x", "12 in.", "Round");
+         t.Run([&] {
+             t.Form("Form2").Ctl("Roundoption").SetValue(true);
+             t.Form("Form2").Ctl("Diam").SetText("12");
+         });
+     },
+     1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1200.0f, 170.0f, 1.6f, 169.64571f, 40.94689f, 16.0910f, 0.034323f, true},
     // The same under NDS 2018: form factor 1.0, F'b = 1,177.951; SReq =
     // 53,753.36 / 1,177.951 = 45.6329.
     {"round timber, NDS 2018: form factor 1.0",
@@ -179,6 +199,46 @@ const HandCase kCases[] = {
     {"glued-laminated beam with its volume factor",
      [](WoodCheckTest& t) { Sawn(t, WoodCheckTest::kHemFir, Nds::E2018, "5-1/8x", "24", "GLB 16F-V2 HF/HF"); }, 1.0f,
      1.0f, 1.0f, 0.986736f, 1.0f, 1578.78f, 195.0f, 1.4f, 492.0f, 31.4522f, 16.8211f, 0.0067627f, true},
+    // The loading coefficient KL of NDS 1997: "5-1/8x" x "36" GLB 24F-V4
+    // DF/DF on a 24 ft span with one point load of 4,000 lb (2,400 live) at
+    // midspan and no uniform load, so R = 2,000 and M = PL/4 = 24,000 before
+    // self weight. 12 ft lies between 0.45 L and 0.55 L: KL = 1.09. Fv from
+    // the NDS 1997 column 190; E 1.8. CV = (21/24 x 12/36)^0.1 x 1.09 =
+    // 0.2916667^0.1 x 1.09 = 0.884074 x 1.09 = 0.963641; F'b = 2400 x CV =
+    // 2,312.74. S = 5.125 x 36^2 / 6 = 1,107; ws = 5.125 x 36 x 0.243 =
+    // 44.8335; M = 24,000 + 44.8335 x 24^2 / 8 = 27,228.012; SReq =
+    // 141.2768. A = 184.5; V = 2,000 + 12 ws = 2,538.002; fv = 20.6342.
+    // Live deflection: the point load's equivalent 6.35 P a b / L^2 = 6.35 x
+    // 2,400 / 4 = 3,810 lb; 0.013 x 288^3 x 3,810 / (1.8E6 x 19,926) =
+    // 0.032988.
+    {"glued-laminated beam, NDS 1997 centre load: KL 1.09",
+     [](WoodCheckTest& t) {
+         t.Box("Span", "24");
+         t.Box("UNIF", "0");
+         t.Box("LUNIF", "0");
+         t.Box("PT", 0, "4000");
+         t.Box("LPT", 0, "2400");
+         t.Box("DIS", 0, "12");
+         Sawn(t, WoodCheckTest::kHemFir, Nds::E1997, "5-1/8x", "36", "GLB 24F-V4 DF/DF");
+     },
+     1.0f, 1.0f, 1.0f, 0.963641f, 1.0f, 2312.74f, 190.0f, 1.8f, 1107.0f, 141.2768f, 20.6342f, 0.032988f, true},
+    // "2x" x "8" DF-L #1 under NDS 2018, wet and incised: Fb 1000, CF 1.2,
+    // Fb CF = 1,200 > 1,150 keeps CM for Fb 0.85; incised after 1997: Ci
+    // 0.8 (Fb), 0.95 (E), 0.8 (Fv). F'b = 1000 x 1.2 x 0.85 x 0.8 = 816;
+    // F'v = 180 x 0.97 x 0.8 = 139.68; E' = 1.7 x 0.9 x 0.95 = 1.4535. S =
+    // 13.140625; ws = 2.642625; M = 3,647.5673; SReq = 53.6407: fails. A =
+    // 10.875; V = 1,215.8558; fv = 167.7042 > F'v. I = 47.634766: 5.5897620E7
+    // / (1.4535E6 x 47.634766) = 0.80733.
+    {"2x, NDS 2018, wet and incised",
+     [](WoodCheckTest& t) {
+         t.Group(WoodCheckTest::kHemFir);
+         t.Tick("Incised", true);
+         t.Tick("Wet", true);
+         t.Calculate();
+         t.Edition(Nds::E2018);
+         t.Member("2x", "8", "DF-L #1");
+     },
+     1.2f, 0.85f, 0.8f, 1.0f, 1.0f, 816.0f, 139.68f, 1.4535f, 13.140625f, 53.6407f, 167.7042f, 0.80733f, false},
     // Custom values 1500/150/400/1.5 as "(4) 2x" x "12", repetitive (Cr
     // 1.15 from the custom values form), NDS 2012: standard set, CF 1.0;
     // F'b = 1500 x 1.15 = 1,725. Repetitive use ticks "Neglect the beam
