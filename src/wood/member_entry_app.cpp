@@ -62,10 +62,11 @@ void SwitchForms(state::App& app, EntryRefusal refusal, bool custom_group)
             break;
         case EntryRefusal::UnknownBreadth:
             if (custom_group) {
-                // The member came from the custom values form: back there, since
-                // the selection form is not on screen.
+                // The member came from the custom values form: back there, with
+                // the selection form out of the way.
                 ResetPointer(app, "Form2");
                 app.form("Form2").Show();
+                app.form("Form3").Hide();
                 Focus(app, "Form2", "Text6");
             } else {
                 Focus(app, "Form3", "Text1");

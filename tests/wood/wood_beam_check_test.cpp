@@ -136,6 +136,21 @@ TEST_F(WoodCheckFrameTest, CustomValueRefusalsReturnToTheCustomValuesForm)
     }
 }
 
+TEST_F(WoodCheckFrameTest, ACustomBreadthThatNamesNoMemberLeavesOnlyTheCustomValuesForm)
+{
+    // "Glu-Lam Beams" passes "3-1/2x", which names no member; the selection
+    // form was on screen (its activation runs the custom values road).
+    CustomBeam();
+    CustomMember("WidGLB", "3-1/2x", "12");
+    Run([&] { Form("Form3").Show(); });
+    const wood::RefusalNotice notice = wood::NoticeOf(EntryRefusal::UnknownBreadth);
+    Expect(notice.text, notice.icon);
+    EXPECT_EQ(Check().end, CheckEnd::Refused);
+    EXPECT_TRUE(Showing("Form2"));
+    EXPECT_FALSE(Showing("Form3"));
+    EXPECT_TRUE(Focused("Form2", "Text6"));
+}
+
 TEST_F(WoodCheckFrameTest, TheRefusalMessagesReadLineByLine)
 {
     const std::string depth = wood::NoticeOf(EntryRefusal::Depth).text;
