@@ -47,6 +47,7 @@ TEST_F(WoodCheckMendTest, AMemberNoTableHoldsIsRefusedNotCheckedWithOldValues)
         // A Southern Pine glued-laminated breadth with a sawn grade is a
         // timber, which has no depth "11".
         {"8-1/2x with a sawn grade", kSouthernPine, "8-1/2x", "11", "So. Pine #2", EntryRefusal::Depth},
+        {"14x So. Pine #2", kSouthernPine, "14x", "16", "So. Pine #2", EntryRefusal::Species},
     };
     for (const LookUpCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,6 +61,23 @@ TEST_F(WoodCheckMendTest, AMemberNoTableHoldsIsRefusedNotCheckedWithOldValues)
         EXPECT_EQ(app.design_values.fb, 0);
         EXPECT_EQ(app.design_values.fb_prime, 0);
     }
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+TEST_F(WoodCheckMendTest, ACustomMemberWithoutASizeFactorIsRefusedAsADepth)
+{
+    // "6x" is one of the custom values form's breadth labels and "4" a 2x
+    // depth, but a 6x timber has no size factor at 4 in.
+    Beam(kCustomValues);
+    CustomValues("1200", "170", "625", "1.6");
+    CustomMember("Wid2x", "(3) 2x", "12");
+    ASSERT_TRUE(Pretest().Completed());
+    CustomMember("Wid2x", "6x", "4");
+    const wood::CheckOutcome outcome = Pretest();
+    EXPECT_EQ(outcome.end, CheckEnd::Refused);
+    EXPECT_EQ(outcome.message, wood::NoticeOf(EntryRefusal::CustomDepth).text);
+    EXPECT_EQ(app.adjustment_factors.cf, 0);
+    EXPECT_EQ(app.design_values.fb_prime, 0);
     EXPECT_TRUE(platform.messages().empty());
 }
 
