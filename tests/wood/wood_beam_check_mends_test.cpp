@@ -163,6 +163,26 @@ TEST_F(WoodCheckMendTest, SouthernPineWiderThan12InTakesNinetyPercentOfThe12InFa
     EXPECT_FLOAT_EQ(app.adjustment_factors.cf_smaller, 0.7692f);
 }
 
+TEST_F(WoodCheckMendTest, AReducedShearBelowZeroGivesWayToTheDesignShear)
+{
+    // A span shorter than two depths: "(3) 2x" x "12" HF #2 (4.5 x 11.25,
+    // d = 0.9375 ft) over 1.5 ft with 200 plf, shear reduced near the
+    // supports. ws = 4.5 x 11.25 x 0.243 = 12.301875; V = 212.301875 x 0.75
+    // = 159.2264. Leaving out one depth of load at each end gives 159.2264 -
+    // 212.301875 x 0.9375 = -39.81 at both: no reduction, so fv = 1.5 V / A
+    // = 1.5 x 159.2264 / 50.625 = 4.71782, not -1.18.
+    Group(kHemFir);
+    Box("Span", "1.5");
+    Tick("Reducechk", true);
+    Calculate();
+    Edition(Nds::E2018);
+    Member("(3) 2x", "12", "HF #2");
+    ASSERT_TRUE(Check().Completed());
+    EXPECT_NEAR(app.analysis.v, 159.2264f, 1e-3);
+    EXPECT_NEAR(app.analysis.v_reduced, 159.2264f, 1e-3);
+    EXPECT_NEAR(app.design_checks.fv_actual, 4.71782f, 1e-4);
+}
+
 TEST_F(WoodCheckMendTest, TheNextSmallerGlulamDepthGetsNoMoreThanFb)
 {
     // 5-1/8x x 12 GLB 24F-V4 DF/DF on L = 12 ft: its next smaller depth
