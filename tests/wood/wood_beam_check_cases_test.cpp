@@ -80,6 +80,32 @@ void Sawn(WoodCheckTest& t, std::int16_t group, Nds edition, const char* b, cons
     t.Member(b, d, grade);
 }
 
+// A Hem Fir / DF-Larch member, wet and incised.
+void WetIncised(WoodCheckTest& t, Nds edition, bool reduce_shear, const char* b, const char* d, const char* grade)
+{
+    t.Group(WoodCheckTest::kHemFir);
+    t.Tick("Incised", true);
+    t.Tick("Wet", true);
+    t.Tick("Reducechk", reduce_shear);
+    t.Calculate();
+    t.Edition(edition);
+    t.Member(b, d, grade);
+}
+
+// A round timber of the custom values form, custom values 1200/170/625/1.6.
+void RoundTimber(WoodCheckTest& t, Nds edition, const std::string& diameter)
+{
+    t.Group(WoodCheckTest::kCustomValues);
+    t.Calculate();
+    t.Edition(edition);
+    t.CustomValues("1200", "170", "625", "1.6");
+    t.CustomMember("Wid6x", diameter + " in.", "Round");
+    t.Run([&] {
+        t.Form("Form2").Ctl("Roundoption").SetValue(true);
+        t.Form("Form2").Ctl("Diam").SetText(diameter);
+    });
+}
+
 const HandCase kCases[] = {
     // "(2) 2x" x "10" DF-L #2, NDS 2018: b 3.0, d 9.25; Fb 900, Fv 180, E 1.6.
     // CF 1.1 (standard set, "10"); F'b = 900 x 1.1 = 990. S = 3 x 9.25^2 / 6
@@ -98,15 +124,7 @@ const HandCase kCases[] = {
     // 63.4702. V = 1,273.8113, reduced by 212.301875 x 0.9375: 1,074.7782;
     // fv = 1.5 x 1,074.7782 / 50.625 = 31.8453. I = 533.93555: 0.09419.
     {"built-up 2x, NDS 1997, wet and incised",
-     [](WoodCheckTest& t) {
-         t.Group(WoodCheckTest::kHemFir);
-         t.Tick("Incised", true);
-         t.Tick("Wet", true);
-         t.Tick("Reducechk", true);
-         t.Calculate();
-         t.Edition(Nds::E1997);
-         t.Member("(3) 2x", "12", "HF #2");
-     },
+     [](WoodCheckTest& t) { WetIncised(t, Nds::E1997, true, "(3) 2x", "12", "HF #2"); },
      1.0f, 1.0f, 0.85f, 1.0f, 1.0f, 722.5f, 72.75f, 1.1115f, 94.921875f, 63.4702f, 31.8453f, 0.09419f, true},
     // "4x" x "14" DF-L #1, NDS 2005, span unbraced 8 ft: b 3.5, d 13.25;
     // Fb 1000, Fv 180, E 1.7; CF 1.0 ("4x" "14"). Fb* = 1000. lu = 96, lu/d
@@ -143,17 +161,7 @@ const HandCase kCases[] = {
     // x 256 = 201.0624; V = 1,493.149; fv = 1.33333 x V / A = 9.9017; I =
     // 0.0490873 x 16^4 = 3,216.98529: 0.01086.
     {"round timber, NDS 2001: form factor 1.18",
-     [](WoodCheckTest& t) {
-         t.Group(WoodCheckTest::kCustomValues);
-         t.Calculate();
-         t.Edition(Nds::E2001);
-         t.CustomValues("1200", "170", "625", "1.6");
-         t.CustomMember("Wid6x", "16 in.", "Round");
-         t.Run([&] {
-             t.Form("Form2").Ctl("Roundoption").SetValue(true);
-             t.Form("Form2").Ctl("Diam").SetText("16");
-         });
-     },
+     [](WoodCheckTest& t) { RoundTimber(t, Nds::E2001, "16"); },
      0.981626f, 1.0f, 1.0f, 1.0f, 1.0f, 1389.98f, 170.0f, 1.6f, 402.12316f, 38.6720f, 9.9017f, 0.01086f, true},
     // Round timber of 12 in. under NDS 2005 (form factor 1.0 from 2005 on),
     // custom values 1200/170/625/1.6: D not above 13.5, so CF 1.0; F'b =
@@ -163,32 +171,12 @@ const HandCase kCases[] = {
     // ws) = 1,364.8963; fv = 1.33333 x V / A = 16.0910; live deflection
     // 5.5897620E7 / (1.6E6 x 1,017.8743) = 0.034323.
     {"round timber, NDS 2005: form factor 1.0",
-     [](WoodCheckTest& t) {
-         t.Group(WoodCheckTest::kCustomValues);
-         t.Calculate();
-         t.Edition(Nds::E2005);
-         t.CustomValues("1200", "170", "625", "1.6");
-         t.CustomMember("Wid6x", "12 in.", "Round");
-         t.Run([&] {
-             t.Form("Form2").Ctl("Roundoption").SetValue(true);
-             t.Form("Form2").Ctl("Diam").SetText("12");
-         });
-     },
+     [](WoodCheckTest& t) { RoundTimber(t, Nds::E2005, "12"); },
      1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1200.0f, 170.0f, 1.6f, 169.64571f, 40.94689f, 16.0910f, 0.034323f, true},
     // The same under NDS 2018: form factor 1.0, F'b = 1,177.951; SReq =
     // 53,753.36 / 1,177.951 = 45.6329.
     {"round timber, NDS 2018: form factor 1.0",
-     [](WoodCheckTest& t) {
-         t.Group(WoodCheckTest::kCustomValues);
-         t.Calculate();
-         t.Edition(Nds::E2018);
-         t.CustomValues("1200", "170", "625", "1.6");
-         t.CustomMember("Wid6x", "16 in.", "Round");
-         t.Run([&] {
-             t.Form("Form2").Ctl("Roundoption").SetValue(true);
-             t.Form("Form2").Ctl("Diam").SetText("16");
-         });
-     },
+     [](WoodCheckTest& t) { RoundTimber(t, Nds::E2018, "16"); },
      0.981626f, 1.0f, 1.0f, 1.0f, 1.0f, 1177.951f, 170.0f, 1.6f, 402.12316f, 45.6329f, 9.9017f, 0.01086f, true},
     // Glued-laminated "5-1/8x" x "24" GLB 16F-V2 HF/HF, NDS 2018: Fb 1600,
     // Fv 195, E 1.4. CV = (21/12)^0.1 (12/24)^0.1 (5.125/5.125)^0.1 x KL 1.0
@@ -230,14 +218,7 @@ const HandCase kCases[] = {
     // 10.875; V = 1,215.8558; fv = 167.7042 > F'v. I = 47.634766: 5.5897620E7
     // / (1.4535E6 x 47.634766) = 0.80733.
     {"2x, NDS 2018, wet and incised",
-     [](WoodCheckTest& t) {
-         t.Group(WoodCheckTest::kHemFir);
-         t.Tick("Incised", true);
-         t.Tick("Wet", true);
-         t.Calculate();
-         t.Edition(Nds::E2018);
-         t.Member("2x", "8", "DF-L #1");
-     },
+     [](WoodCheckTest& t) { WetIncised(t, Nds::E2018, false, "2x", "8", "DF-L #1"); },
      1.2f, 0.85f, 0.8f, 1.0f, 1.0f, 816.0f, 139.68f, 1.4535f, 13.140625f, 53.6407f, 167.7042f, 0.80733f, false},
     // Custom values 1500/150/400/1.5 as "(4) 2x" x "12", repetitive (Cr
     // 1.15 from the custom values form), NDS 2012: standard set, CF 1.0;
