@@ -3,6 +3,9 @@
 // which turns the roof plan and its loads into a span and uniform loads, and
 // the undoing of its roof-slope rewrites when the form comes back.
 
+#include <string>
+#include <string_view>
+
 #include "forms/form.h"
 #include "state/app.h"
 
@@ -16,5 +19,11 @@ bool RunHipsCalculator(state::App& app);
 // slope-adjusted text the calculator wrote gets its typed text back; then
 // both rewrites are forgotten. A box typed into since keeps its text.
 void RestoreTypedRoofLoads(state::App& app, forms::Form& form);
+
+// The text the criteria file stores for the total-load box "IncTL" or
+// "IncUnifTL": the typed text while the box still holds the slope-adjusted
+// text the calculator wrote, else the box's own text. A saved adjusted load
+// would be adjusted again when the loaded file reruns the calculator.
+std::string RoofLoadTextToSave(const state::App& app, forms::Form& form, std::string_view box);
 
 }  // namespace kelvorin::criteria

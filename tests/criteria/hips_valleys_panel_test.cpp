@@ -2,6 +2,7 @@
 // six boxes, the area checks, the "OK" button's state, and the typed roof
 // loads that come back when the criteria form returns.
 
+#include "criteria/hips_valleys.h"
 #include "hips_fixture.h"
 
 namespace kelvorin::testing {
@@ -169,6 +170,18 @@ TEST_F(RoofLoadReturnTest, ABoxTypedIntoSinceKeepsItsText)
     Return();
     EXPECT_EQ(Ctl("IncTL").Text(), "31");
     EXPECT_EQ(Ctl("IncUnifTL").Text(), "15");
+}
+
+TEST_F(RoofLoadReturnTest, TheCriteriaFileStoresTheTypedLoadsWhileTheAdjustedOnesShow)
+{
+    // Saved as shown, 34.14 would come back adjusted again: 20 + 14.14 x
+    // 1.4142 = 40.0 psf instead of 34.14.
+    EXPECT_EQ(criteria::RoofLoadTextToSave(app, Criteria(), "IncTL"), "30");
+    EXPECT_EQ(criteria::RoofLoadTextToSave(app, Criteria(), "IncUnifTL"), "15");
+    Enter("IncUnifTL", "16");
+    EXPECT_EQ(criteria::RoofLoadTextToSave(app, Criteria(), "IncUnifTL"), "16");
+    Return();
+    EXPECT_EQ(criteria::RoofLoadTextToSave(app, Criteria(), "IncTL"), "30");
 }
 
 TEST_F(HipsTest, ABoxNeverRewrittenKeepsItsText)
