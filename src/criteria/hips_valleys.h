@@ -15,6 +15,12 @@ namespace kelvorin::criteria {
 // its end; false when it refused, having told the user why.
 bool RunHipsCalculator(state::App& app);
 
+// Load Criteria, once the reader has filled the criteria form: a hips and
+// valleys beam gets its span and loads recomputed from the loaded boxes.
+// True when the calculator ran to its end, false when it refused or the
+// span type is another.
+bool RecalculateLoadedHips(state::App& app);
+
 // On the criteria form's return: each total-load box that still holds the
 // slope-adjusted text the calculator wrote gets its typed text back; then
 // both rewrites are forgotten. A box typed into since keeps its text.
