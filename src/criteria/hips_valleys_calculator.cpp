@@ -223,4 +223,10 @@ bool RunHipsCalculator(state::App& app)
     }
 }
 
+bool RecalculateLoadedHips(state::App& app)
+{
+    if (app.form("Form1").Ctl("IncButton").Value() == 0) return false;
+    return RunHipsCalculator(app);
+}
+
 }  // namespace kelvorin::criteria

@@ -68,8 +68,8 @@ void OpenHelp(state::App& app, forms::Form& caller, CallerLeaves leaves)
 void ChooseHelpTopic(state::App& app, const ManualTopic& topic)
 {
     if (topic.label_name == kLoadDiagramTopic) {
-        // The diagram comes with the load entry forms; until then nothing.
-        if (app.forms().Find("Form9") != nullptr) app.form("Form9").Show();
+        // A picture, not text: the help form stays as it is.
+        app.form("Form9").Show();
         return;
     }
     ShowText(app, TopicText(app.manual_text, topic));

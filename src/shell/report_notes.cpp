@@ -22,6 +22,14 @@ bool NotesBoxesHoldText(state::App& app)
     return false;
 }
 
+bool NoteLinesHoldText(const state::App& app)
+{
+    for (const std::string& line : app.notes.note_lines) {
+        if (!line.empty()) return true;
+    }
+    return false;
+}
+
 void ClearNotes(state::App& app)
 {
     for (std::size_t line = 0; line < state::kNoteLineCount; ++line) {
@@ -32,7 +40,10 @@ void ClearNotes(state::App& app)
 
 void AskToRetainNotes(state::App& app, std::string_view question)
 {
-    if (!NotesBoxesHoldText(app)) return;
+    // The lines count too: a notes form loaded before a file brought notes
+    // still shows its old boxes, and unasked the file's notes would pass
+    // into the next beam.
+    if (!NotesBoxesHoldText(app) && !NoteLinesHoldText(app)) return;
     const platform::MsgAnswer answer = app.platform().MessageBox(
         {std::string(question), platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR NOTES REMINDER"});
     if (answer == platform::MsgAnswer::No) ClearNotes(app);

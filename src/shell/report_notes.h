@@ -16,10 +16,14 @@ inline constexpr std::string_view kRetainNotesForColumn = "Do you wish to retain
 // note lines.
 bool NotesBoxesHoldText(state::App& app);
 
+// Whether any confirmed note line holds text.
+bool NoteLinesHoldText(const state::App& app);
+
 // Empties the seven boxes and the seven note lines.
 void ClearNotes(state::App& app);
 
-// The notes reminder of the "&New" commands: when a box holds text, asks
+// The notes reminder of the "&New" commands: when a box or a note line
+// holds text, asks
 // the question under "SAVE YOUR NOTES REMINDER"; No clears the notes, Yes
 // keeps them. Without notes nothing is asked.
 void AskToRetainNotes(state::App& app, std::string_view question);

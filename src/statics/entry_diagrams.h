@@ -17,4 +17,8 @@ void DesignForm16(state::App& app, forms::Form& form);
 void ShowLoadEntryDiagram(state::App& app);
 void ShowHipsDiagram(state::App& app);
 
+// The criteria form's four diagram buttons beside the span types and on the
+// hips-and-valleys panel.
+void InstallDiagramTipButtons(state::App& app, forms::Form& form1);
+
 }  // namespace kelvorin::statics

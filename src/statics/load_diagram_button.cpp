@@ -106,12 +106,7 @@ void ViewLoadDiagram(state::App& app)
 void InstallDiagramButtons(state::App& app, Form& form1)
 {
     form1.Ctl("ViewDiagrmbutton").on_click = [&app](forms::Control&) { ViewLoadDiagram(app); };
-    for (const char* name : {"Command3D1", "Command3D2"}) {
-        form1.Ctl(name).on_click = [&app](forms::Control&) { ShowLoadEntryDiagram(app); };
-    }
-    for (const char* name : {"Command3D10", "Command3D12"}) {
-        form1.Ctl(name).on_click = [&app](forms::Control&) { ShowHipsDiagram(app); };
-    }
+    InstallDiagramTipButtons(app, form1);
 }
 
 }  // namespace kelvorin::statics

@@ -2,7 +2,9 @@
 // six boxes, the area checks, the "OK" button's state, and the typed roof
 // loads that come back when the criteria form returns.
 
+#include "criteria/hips_valleys.h"
 #include "hips_fixture.h"
+#include "shell/restart_defaults.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -169,6 +171,53 @@ TEST_F(RoofLoadReturnTest, ABoxTypedIntoSinceKeepsItsText)
     Return();
     EXPECT_EQ(Ctl("IncTL").Text(), "31");
     EXPECT_EQ(Ctl("IncUnifTL").Text(), "15");
+}
+
+TEST_F(RoofLoadReturnTest, TheCriteriaFileStoresTheTypedLoadsWhileTheAdjustedOnesShow)
+{
+    // Saved as shown, 34.14 would come back adjusted again: 20 + 14.14 x
+    // 1.4142 = 40.0 psf instead of 34.14.
+    EXPECT_EQ(criteria::RoofLoadTextToSave(app, Criteria(), "IncTL"), "30");
+    EXPECT_EQ(criteria::RoofLoadTextToSave(app, Criteria(), "IncUnifTL"), "15");
+    Enter("IncUnifTL", "16");
+    EXPECT_EQ(criteria::RoofLoadTextToSave(app, Criteria(), "IncUnifTL"), "16");
+    Return();
+    EXPECT_EQ(criteria::RoofLoadTextToSave(app, Criteria(), "IncTL"), "30");
+}
+
+// Saved, a new beam, and loaded again: the loaded file reruns the
+// calculator, which adjusts the stored typed loads once. Pitch 12: factor
+// 1.4142; 20 + 10 x 1.4142 = 34.14 psf, 5 + 10 x 1.4142 = 19.14 plf. Had
+// the adjusted 34.14 been stored: 20 + 14.14 x 1.4142 = 40.0 psf.
+TEST_F(RoofLoadReturnTest, ASavedAndLoadedBeamIsAdjustedOnce)
+{
+    const std::string total = criteria::RoofLoadTextToSave(app, Criteria(), "IncTL");
+    const std::string uniform = criteria::RoofLoadTextToSave(app, Criteria(), "IncUnifTL");
+    Run([&] { shell::NewDefault(app); });
+    Run([&] {
+        // What the criteria reader writes, the span type first.
+        Ctl("IncButton").SetValue(true);
+        Ctl("Roofbutton").SetValue(true);
+        Ctl("Pitchtext").SetText("12");
+        Ctl("Trib1").SetText("12");
+        Ctl("Trib2").SetText("16");
+        Ctl("IncLL").SetText("20");
+        Ctl("IncTL").SetText(total);
+        Ctl("IncUnifLL").SetText("5");
+        Ctl("IncUnifTL").SetText(uniform);
+        EXPECT_TRUE(criteria::RecalculateLoadedHips(app));
+    });
+    EXPECT_EQ(Ctl("IncTL").Text(), "34.14");
+    EXPECT_EQ(Ctl("IncUnifTL").Text(), "19.14");
+    EXPECT_EQ(Ctl("Span").Text(), "20.0");
+    // W = 34.14 psf x 192 sq ft x 0.5 = 3,277.44 lb.
+    EXPECT_NEAR(app.loads.increasing_load_w, 3277.44, 1e-2);
+}
+
+TEST_F(Form1Test, OnlyAHipsBeamIsRecalculatedAfterLoading)
+{
+    Run([&] { EXPECT_FALSE(criteria::RecalculateLoadedHips(app)); });
+    EXPECT_TRUE(platform.messages().empty());
 }
 
 TEST_F(HipsTest, ABoxNeverRewrittenKeepsItsText)

@@ -125,8 +125,6 @@ TEST_F(HelpFormTest, BackToContentsHidesTheTopicKeepingItsText)
 
 TEST_F(HelpFormTest, LoadEntryDiagramShowsItsFormAndLeavesHelpAsItWas)
 {
-    if (app.forms().Find("Form9") == nullptr)
-        app.forms().Register("Form9", [](forms::Form& form) { form.SetCaption("diagram"); });
     Click("Form12", "Contents3");
     const std::string overview = Topic().Text();
 

@@ -212,5 +212,20 @@ TEST_F(RestartTest, UnconfirmedTypingInTheNotesFormIsAskedAboutToo)
     EXPECT_EQ(Form("Form21").Ctl("Text1").Text(), "");
 }
 
+// A notes form already loaded keeps its boxes while a file brings notes
+// into the lines: the reminder still asks, so that the file's notes do not
+// pass unasked into the next beam.
+TEST_F(RestartTest, NotesBroughtWhileTheNotesFormWasHiddenAreAskedAbout)
+{
+    Click("Form1", "NoteButton");
+    Click("Form21", "Command1");  // "Done" with no notes: hidden, boxes empty
+    app.notes.note_lines.at(0) = "Loaded from the file";
+    ASSERT_EQ(Form("Form21").Ctl("Text1").Text(), "");
+    ExpectSaveReminder(MsgAnswer::No);
+    ExpectNotesReminder(MsgAnswer::No);
+    PressNew();
+    EXPECT_EQ(app.notes.note_lines.at(0), "");
+}
+
 }  // namespace
 }  // namespace kelvorin::testing

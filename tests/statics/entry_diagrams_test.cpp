@@ -1,6 +1,7 @@
 // The two picture forms that explain load entry: Form9 and Form16, their
 // openers, their texts and their "Close".
 
+#include <stdexcept>
 #include <string>
 
 #include "criteria/form1_fixture.h"
@@ -41,6 +42,33 @@ TEST_F(Form1Test, TheDiagramButtonsOpenTheirPictures)
     EXPECT_TRUE(Showing("Form16"));
     EXPECT_TRUE(Showing("Form9"));
     EXPECT_TRUE(platform.messages().empty());
+}
+
+TEST_F(Form1Test, ADiagramButtonWhoseFormCannotBeShownNamesItsDiagram)
+{
+    struct Case {
+        const char* button;
+        const char* diagram;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Command3D2", "Form9", "Cannot load Simple span on line help diagram."},
+        {"Command3D1", "Form9", "Cannot load overhanging on line help diagram."},
+        {"Command3D10", "Form16", "Cannot load hip and valley on line help diagram."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        // The diagram cannot be shown: its activation fails.
+        forms::Form& diagram = *app.forms().Find(c.diagram);
+        if (diagram.Loaded()) Run([&] { diagram.Unload(); });
+        diagram.on_activate = [](forms::Form&) { throw std::runtime_error("picture missing"); };
+        platform.ExpectMessage(
+            {platform::MsgAnswer::Ok, c.message, "Kelvorin", platform::MsgIcon::None, platform::MsgButtons::Ok});
+        forms::user::Click(Ctl(c.button));
+        EXPECT_EQ(LastMessage().prompt, c.message);
+        EXPECT_TRUE(Showing("Form1"));
+    }
+    EXPECT_EQ(platform.messages().size(), 3u);
 }
 
 TEST_F(Form1Test, TheLoadEntryDiagramOpensInTheMiddleOfTheScreen)
