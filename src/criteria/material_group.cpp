@@ -87,7 +87,8 @@ void SclSettings(state::App& app, Form& form)
     form.Ctl("Incised").SetEnabled(false);
     form.Ctl("Rep").SetValue(std::int16_t{0});
     form.Ctl("Wet").SetEnabled(false);
-    form.Ctl("Rep").SetEnabled(true);
+    // Not under hips and valleys: their loads take no spacing factor.
+    if (!IsChosen(form.Ctl("IncButton"))) form.Ctl("Rep").SetEnabled(true);
     WoodSettings(form);
 }
 

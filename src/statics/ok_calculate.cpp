@@ -1,5 +1,8 @@
 #include "statics/ok_calculate.h"
 
+#include <exception>
+
+#include "forms/runtime.h"
 #include "statics/beam_statics.h"
 #include "statics/checked_math.h"
 #include "statics/criteria_validation.h"
@@ -33,7 +36,7 @@ void Calculate(state::App& app)
     HandOff(app);
 }
 
-void ShowFault(state::App& app, const StaticsError& fault)
+void ShowFault(state::App& app, const std::exception& fault)
 {
     app.platform().MessageBox(
         {fault.what(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin Error: Form 1"});
@@ -43,9 +46,13 @@ void ShowFault(state::App& app, const StaticsError& fault)
 
 void RunOkCalculate(state::App& app)
 {
+    // The trap covers the whole run, the next form's load included: an
+    // arithmetic fault of the statics or any other run-time error.
     try {
         Calculate(app);
-    } catch (const StaticsError& fault) {
+    } catch (const forms::ProgramEnd&) {
+        throw;
+    } catch (const std::exception& fault) {
         ShowFault(app, fault);
     }
     // Every way out ends here. Left set, the flags would keep later edits

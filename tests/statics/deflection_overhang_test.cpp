@@ -91,6 +91,26 @@ TEST(OverhangDeflection, BackspanLoadsLiftTheTip)
     EXPECT_NEAR(d.defl_total, 0.013 * 1587.5 * kLi * kLi * kLi / kEI, 1e-8);
 }
 
+TEST(OverhangDeflection, BackspanPartialLoadSlicesDeflectTheSpanAndLiftTheTip)
+{
+    // 100 plf from R1 to R2 as partial load H: slices of 100 x 0.06 = 6 lb
+    // at x = 0.06 i ft, i = 1..199 (the stations at R1 and R2 do not count).
+    DeflectionInput input = Overhanging(12, 4);
+    input.boxes.partials[0] = {100, 0, 0, 12};
+    const state::Deflections d = Deflect(input);
+    // Span: 6.35 x 6 x sum x (12 - x) / 144, with sum i = 19,900 and
+    // sum i^2 = 2,646,700 over 1..199: 0.72 x 19,900 - 0.0036 x 2,646,700.
+    const double equivalent = 6.35 * 6 * (0.72 * 19900 - 0.0036 * 2646700) / 144;
+    EXPECT_NEAR(equivalent, 1269.97, 0.01);
+    EXPECT_NEAR(d.defl_total, 0.013 * equivalent * kLi * kLi * kLi / kEI, 1e-7);
+    // Tip: each slice lifts it by P u (Li^2 - u^2) Ai / (6 EI Li); summed,
+    // the slope of the uniform load at R2 times the overhang,
+    // w Li^3 Ai / 24 EI with w = 100 / 12 lb/in.
+    const double lift = (100 / 12.0) * kLi * kLi * kLi * kAi / (24 * kEI);
+    EXPECT_NEAR(lift, 0.0311040, 1e-7);
+    EXPECT_NEAR(d.defl_overhang_total, -lift, lift * 1e-3);
+}
+
 TEST(OverhangDeflection, BackspanUniformLoadAndSelfWeight)
 {
     // 100 plf on the backspan, 20 plf self weight over both.

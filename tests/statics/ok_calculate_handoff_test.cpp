@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,25 @@ TEST_F(HandOffTest, AFaultIsTrappedAndTheRunStillEndsClean)
     ExpectRunEnded();
     EXPECT_TRUE(std::isfinite(app.analysis.max_moment));
     EXPECT_TRUE(std::isfinite(app.analysis.overhang_moment));
+}
+
+TEST_F(HandOffTest, TheTrapAlsoCatchesAnErrorOfTheNextFormsLoad)
+{
+    // The steel selection form fails as it loads: the run still ends with
+    // the trap's message, the busy form gone and the flags cleared.
+    app.forms().Register("Form22", [](forms::Form& form) {
+        form.on_load = [](forms::Form&) { throw std::runtime_error("Subscript out of range"); };
+    });
+    ChooseGroup(9);
+    Enter("UNIF", "100");
+    Enter("LUNIF", "60");
+    platform.ExpectMessage(
+        {MsgAnswer::Ok, "Subscript out of range", "Kelvorin Error: Form 1", MsgIcon::Exclamation, MsgButtons::Ok});
+    Calculate();
+    EXPECT_FALSE(Showing("Form22"));
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_FLOAT_EQ(app.analysis.design_moment, 1250);  // the statics had run
+    ExpectRunEnded();
 }
 
 TEST_F(HandOffTest, RefusalsAndNoEndWithTheFlagsCleared)

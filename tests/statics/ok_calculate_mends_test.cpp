@@ -77,6 +77,11 @@ TEST_F(SpanTypeMendTest, RepetitiveUseIsOffLimitsInHipsAndValleys)
     Choose("IncButton");
     Return();
     EXPECT_FALSE(Ctl("Rep").Enabled());
+    // Nor does any material group enable it there, SCL beams included.
+    for (std::int16_t position : {7, 0, 8}) {
+        ChooseGroup(position);
+        EXPECT_FALSE(Ctl("Rep").Enabled()) << position;
+    }
     Choose("OHbutton");
     Return();
     EXPECT_TRUE(Ctl("Rep").Enabled());

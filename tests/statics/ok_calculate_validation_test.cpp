@@ -247,6 +247,23 @@ TEST_F(ValidationTest, OverhangPartialLoadsMayEndBeyondTheBackspan)
     EXPECT_FLOAT_EQ(app.geometry.overhang_length, 4);
 }
 
+TEST_F(ValidationTest, OverhangLengthIsTheLargestPositionPastR2AndAnyReadsZero)
+{
+    Choose("OHbutton");
+    Enter("Span", "25");
+    Enter("UNIF", "100");
+    Enter("LUNIF", "60");
+    Point(4, "500", "200", "8");
+    Partial(4, "50", "20", "0", "12");
+    // "Any" reads 0: no longer than the span, nor than the overhang.
+    Enter("UBLtext", "Any");
+    Enter("CantUBLtext", "Any");
+    Calculate();
+    EXPECT_TRUE(Handed());
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_FLOAT_EQ(app.geometry.overhang_length, 12);
+}
+
 TEST_F(ValidationTest, LongOverhangAsksWhetherToGoOn)
 {
     const platform::ExpectedMessage question{MsgAnswer::No,

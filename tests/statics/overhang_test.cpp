@@ -55,6 +55,36 @@ TEST(Overhang, BackspanAndOverhangLoadsTogether)
     EXPECT_EQ(run.loads.partial_load_starts, (std::array<float, 5>{0, 0, 0, 1, 0}));
 }
 
+TEST(Overhang, BackspanPartialLoadAndOverhangLoadsWithTheOverhangGoverning)
+{
+    // 12 ft backspan: 50 plf, 200 plf over 3..7 ft (slot J); past R2 600 lb
+    // at 3 ft (slot G) and 100 plf over 1..4 ft (slot L).
+    BeamInput input = Beam(SpanType::Overhang, 12, 50);
+    input.boxes.partials[2] = {200, 0, 3, 7};
+    input.boxes.points[5] = {600, 0, 3};
+    input.boxes.partials[4] = {100, 0, 1, 4};
+    const StaticsRun run = Analyse(input);
+
+    // About R2: 50 x 12 x 6 + 800 x 7 - 600 x 3 - 300 x 2.5 = 6650 ft-lb.
+    const double r1 = 6650.0 / 12;
+    EXPECT_FLOAT_EQ(run.loads.total_load, 600 + 800 + 600 + 300);
+    EXPECT_NEAR(run.results.r1_total, r1, 1e-3);
+    EXPECT_NEAR(run.results.r2_total, 2300 - r1, 1e-3);
+    EXPECT_FLOAT_EQ(run.results.overhang_moment, 1800 + 750);
+    // At R2 the backspan moment is that of the overhang loads.
+    EXPECT_NEAR(run.M(200), -2550, 1e-2);
+    EXPECT_NEAR(run.M(100), r1 * 6 - (25 * 36 + 100 * 9), 1e-2);
+    // Zero shear at 3 + (r1 - 150) / 250 = 4.617 ft, between stations 76
+    // (4.56) and 77 (4.62); 77 is the top of the last rising step.
+    const auto moment_at = [r1](double x) { return r1 * x - 25 * x * x - 100 * (x - 3) * (x - 3); };
+    EXPECT_NEAR(run.results.max_moment, moment_at(4.62), 1e-2);
+    EXPECT_FLOAT_EQ(run.results.max_moment_at, 4.62f);
+    EXPECT_FLOAT_EQ(run.results.design_moment, 2550);
+    // Beyond the load the moment r1 x - 25 x^2 - 800 (x - 5) turns negative
+    // at 8.65 ft and stays so up to R2.
+    EXPECT_FLOAT_EQ(run.results.last_negative_moment_x, 11.94f);
+}
+
 TEST(Overhang, LiveReactionsFollowTheSameMoments)
 {
     BeamInput input = Beam(SpanType::Overhang, 10, 100, 60);
