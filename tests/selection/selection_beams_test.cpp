@@ -19,6 +19,15 @@ protected:
         if (which == 0) FloorBeam();
         if (which == 1) RoofBeam();
         if (which == 2) OverhangBeam();
+        if (which == 3) ShortHeavyBeam();
+    }
+    // 5 ft, 3,000 plf (2,000 live): shear governs the timbers.
+    void ShortHeavyBeam()
+    {
+        Choose("SimpleSpanbutton");
+        Box("Span", "5");
+        Box("UNIF", "3000");
+        Box("LUNIF", "2000");
     }
 
     // Every captioned cell passes; the count of captioned cells.
@@ -52,8 +61,8 @@ protected:
 
 TEST_F(SelectionBeamsTest, EveryProposedSizePassesTheFullCheck)
 {
-    const char* beams[] = {"floor beam", "roof beam", "overhanging beam"};
-    for (int beam = 0; beam < 3; ++beam) {
+    const char* beams[] = {"floor beam", "roof beam", "overhanging beam", "short heavy beam"};
+    for (int beam = 0; beam < 4; ++beam) {
         for (std::int16_t group : {kHemFir, kSouthernPine}) {
             SetUp();
             Group(group);
@@ -127,6 +136,25 @@ TEST_F(SelectionBeamsTest, OverhangingBeamByHand)
     // 8x HF #2: 8x12 (Fb 675), S = 165.3, M = 6,632, fb = 481.
     // 8x10: S = 112.8, M = 6,556, fb = 697.5 > 675.
     ExpectHandDepth(34, "12", "10");
+}
+
+TEST_F(SelectionBeamsTest, ShortHeavyBeamByHandShearGoverns)
+{
+    // 5 ft, 3,000 plf, shear not reduced: V = R = 2.5 (3,000 + sw).
+    ShortHeavyBeam();
+    Calculate();
+    // 6x HF #1 (Fv 140): 6x16, sw 20.7, V = 7,551.8, fv = 1.5 V / 85.25 =
+    // 132.9 <= 140. 6x14: sw 18.04, V = 7,545, fv = 1.5 V / 74.25 = 152.4
+    // > 140, though within 2 F'v = 280 and its bending passes (fb = 9,432 x
+    // 12 / 167.06 = 677.5 < 1036).
+    EXPECT_EQ(Cell(21), "16");
+    EXPECT_TRUE(CheckCell(21).Passes());
+    const wood::SizeVerdict below = CheckMember("6x", "14", "HF #1");
+    EXPECT_TRUE(below.completed);
+    EXPECT_TRUE(below.bending);
+    EXPECT_FALSE(below.shear);
+    EXPECT_FALSE(below.Passes());
+    EXPECT_NEAR(app.design_checks.fv_actual, 152.4, 0.1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ public:
     // 10 ft, 400 plf total and 300 plf live: M = 5,000 ft-lb, R = 2,000 lb.
     void FloorBeam()
     {
+        Choose("SimpleSpanbutton");
         Box("Span", "10");
         Box("UNIF", "400");
         Box("LUNIF", "300");
@@ -22,6 +23,7 @@ public:
     // 20 ft, 250 plf total and 150 plf live: M = 12,500 ft-lb.
     void RoofBeam()
     {
+        Choose("SimpleSpanbutton");
         Box("Span", "20");
         Box("UNIF", "250");
         Box("LUNIF", "150");
