@@ -65,9 +65,12 @@ struct GlulamLadder {
     float at_last;
 };
 
-GlulamLadder MakeGlulamLadder(double first_deep, double step, double last, double factor_end_depth)
+GlulamLadder MakeGlulamLadder(double first_deep, double step, double last, double factor_end_depth,
+                              float at_second_last, float at_last)
 {
     GlulamLadder ladder;
+    ladder.at_second_last = at_second_last;
+    ladder.at_last = at_last;
     ladder.depths = {5.5, 7.5};
     for (double h = first_deep; h <= last + 1e-9; h += step) ladder.depths.push_back(h);
     ladder.factors.reserve(ladder.depths.size());
@@ -85,25 +88,17 @@ GlulamLadder MakeGlulamLadder(double first_deep, double step, double last, doubl
     return ladder;
 }
 
+// 1-1/2 in. laminations up to 55.5 in.; 1-3/8 in. (Southern Pine) up to
+// 31.625 in., where the last depth proposes nothing.
 const GlulamLadder& WesternLadder()
 {
-    static const GlulamLadder ladder = [] {
-        GlulamLadder l = MakeGlulamLadder(9.0, 1.5, 55.5, 54.0);
-        l.at_second_last = 54.0f;
-        l.at_last = 54.0f;
-        return l;
-    }();
+    static const GlulamLadder ladder = MakeGlulamLadder(9.0, 1.5, 55.5, 54.0, 54.0f, 54.0f);
     return ladder;
 }
 
 const GlulamLadder& SouthernPineLadder()
 {
-    static const GlulamLadder ladder = [] {
-        GlulamLadder l = MakeGlulamLadder(9.625, 1.375, 31.625, 28.875);
-        l.at_second_last = 30.25f;
-        l.at_last = 0.0f;
-        return l;
-    }();
+    static const GlulamLadder ladder = MakeGlulamLadder(9.625, 1.375, 31.625, 28.875, 30.25f, 0.0f);
     return ladder;
 }
 

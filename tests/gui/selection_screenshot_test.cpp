@@ -32,20 +32,6 @@ protected:
         });
         user::Click(form1.Ctl("CmdOK"));
     }
-
-    void ExpectInsideItsWindow(forms::Form& form)
-    {
-        FormWindow* window = view.WindowOf(form);
-        ASSERT_NE(window, nullptr) << form.Name();
-        const QRect client = window->Client().rect();
-        for (forms::Control* control : form.Controls()) {
-            if (control->Kind() == forms::ControlKind::Menu || !control->EffectivelyVisible()) continue;
-            QWidget* widget = view.WidgetOf(*control);
-            ASSERT_NE(widget, nullptr) << control->Name();
-            const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(client.contains(inClient)) << control->Name() << " " << control->Index();
-        }
-    }
 };
 
 TEST_F(SelectionViewTest, TheGridAfterOkCalculateAndAPickedCell)
@@ -58,7 +44,7 @@ TEST_F(SelectionViewTest, TheGridAfterOkCalculateAndAPickedCell)
     for (forms::Control* cell : form3.Array("ht")) captioned += cell->Caption().empty() ? 0 : 1;
     EXPECT_GT(captioned, 20);
     EXPECT_EQ(form3.Ctl("WoodStatisPanel").Caption(), "   Selection:  None");
-    ExpectInsideItsWindow(form3);
+    ExpectControlsInsideTheWindow(form3);
     Shoot(form3);
 
     user::Click(form3.Ctl("ht", 15));
@@ -88,7 +74,7 @@ TEST_F(SelectionViewTest, TheCustomValuesButtonsAfterOkCalc)
     EXPECT_TRUE(form2.Visible());
     EXPECT_FALSE(app.form("Form3").Visible());
     EXPECT_FALSE(form2.Ctl("Button32x").Caption().empty());
-    ExpectInsideItsWindow(form2);
+    ExpectControlsInsideTheWindow(form2);
     Shoot(form2, "Form2_sized");
 }
 

@@ -20,6 +20,11 @@ protected:
         if (which == 1) RoofBeam();
         if (which == 2) OverhangBeam();
         if (which == 3) ShortHeavyBeam();
+        if (which == 4) {
+            // Braced at the ends only: slender members reach RB > 50.
+            FloorBeam();
+            Box("UBLtext", "10");
+        }
     }
     // 5 ft, 3,000 plf (2,000 live): shear governs the timbers.
     void ShortHeavyBeam()
@@ -61,8 +66,8 @@ protected:
 
 TEST_F(SelectionBeamsTest, EveryProposedSizePassesTheFullCheck)
 {
-    const char* beams[] = {"floor beam", "roof beam", "overhanging beam", "short heavy beam"};
-    for (int beam = 0; beam < 4; ++beam) {
+    const char* beams[] = {"floor beam", "roof beam", "overhanging beam", "short heavy beam", "unbraced beam"};
+    for (int beam = 0; beam < 5; ++beam) {
         for (std::int16_t group : {kHemFir, kSouthernPine}) {
             SetUp();
             Group(group);
@@ -70,6 +75,7 @@ TEST_F(SelectionBeamsTest, EveryProposedSizePassesTheFullCheck)
             Calculate();
             const std::string what = std::string(beams[beam]) + (group == kSouthernPine ? " SP" : " HF");
             EXPECT_GE(ExpectEveryProposalPasses(what.c_str()), 15) << what;
+            Box("UBLtext", "0");
         }
     }
 }
