@@ -65,6 +65,7 @@ TEST_F(CustomRoadTest, TwoByButtonsPassAndTheOtherSawnRowsEmpty)
     OkCalc("Wid2x");
     ExpectRoadEnded();
     EXPECT_EQ(app.session.quick_pick_current_flag, 0);  // the species grid is not made current
+    EXPECT_EQ(Form3().Ctl("WoodStatisPanel").Caption(), "Pretesting shear and deflection, one moment please...");
     EXPECT_EQ(Caption("Label16"), "");
     EXPECT_EQ(Caption("Button6x"), "");
     EXPECT_EQ(Form3().Ctl("Label1").Caption(), "Custom DF #2");

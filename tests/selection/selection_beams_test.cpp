@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "selection_fixture.h"
+#include "wood/grid_searches.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -142,6 +145,31 @@ TEST_F(SelectionBeamsTest, OverhangingBeamByHand)
     // 8x HF #2: 8x12 (Fb 675), S = 165.3, M = 6,632, fb = 481.
     // 8x10: S = 112.8, M = 6,556, fb = 697.5 > 675.
     ExpectHandDepth(34, "12", "10");
+}
+
+TEST_F(SelectionBeamsTest, TheSearchVisitsSawnThenTimberThenGluedLaminatedCells)
+{
+    FloorBeam();
+    Calculate();
+    // Each press of a cell recorded, then the search run again over the
+    // grid as it stands.
+    std::vector<int> pressed;
+    for (forms::Control* cell : Form3().Array("ht")) {
+        cell->on_click = [&pressed, click = cell->on_click](forms::Control& self) {
+            if (pressed.empty() || pressed.back() != self.Index()) pressed.push_back(self.Index());
+            click(self);
+        };
+    }
+    app.session.pretest_flag = -1;
+    Run([&] { wood::SearchSawnGridSizes(app); });
+    std::vector<int> expected;
+    for (int k = 0; k < 24; ++k) expected.push_back(k);
+    for (int k = 34; k < 42; ++k) expected.push_back(k);
+    for (int k = 24; k < 34; ++k) expected.push_back(k);
+    std::erase_if(expected, [&](int k) { return Cell(k).empty(); });
+    EXPECT_EQ(pressed, expected);
+    // The boxes hold the last cell pressed: the caller empties them.
+    EXPECT_EQ(Form3().Ctl("Text2").Text(), Cell(expected.back()));
 }
 
 TEST_F(SelectionBeamsTest, ShortHeavyBeamByHandShearGoverns)
