@@ -215,8 +215,7 @@ TEST_F(SelectionFormTest, OkTestRecordsBlanksAndEmptyBoxesAsTyped)
     FloorBeam();
     Calculate();
     Member(" 6x ", "", "");
-    Expect("", MsgIcon::None);  // the check refuses the entry with its own message
-    platform.SetFailureHandler([](const std::string&) {});
+    platform.QueueAnswer(platform::MsgAnswer::Ok);  // the check refuses the entry with its own message
     forms::user::Click(Form3().Ctl("CmdOK"));
     EXPECT_EQ(app.selection.selected_breadth_text, " 6x ");
     EXPECT_EQ(app.selection.selected_depth_text, "");
