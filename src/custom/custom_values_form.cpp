@@ -1,5 +1,7 @@
 #include "custom/custom_values_form.h"
 
+#include "custom/custom_values_commands.h"
+
 #include <array>
 #include <string>
 
@@ -101,6 +103,7 @@ void DesignValueBoxes(forms::Form& form)
     Add(form, ControlKind::CheckBox, "CustomIngradeSP",
         "Using So. Pine values (Cf is included in the NDS Fb for each depth and must match final depth)",
         {240, 1500, 8640, 225}, &frame);
+    Add(form, ControlKind::Button, "CmdEnterValues", "OK Calc", {6600, 780, 1320, 435}, &frame);
 }
 
 void DesignSizeRows(forms::Form& form, forms::Control& frame)
@@ -159,13 +162,14 @@ void DesignBeamSize(forms::Form& form)
 
 }  // namespace
 
-void DesignForm2(state::App& /*app*/, forms::Form& form)
+void DesignForm2(state::App& app, forms::Form& form)
 {
     form.SetCaption(" Kelvorin     Custom Values Form 2");
     DesignBreadthGroup(form);
     DesignValueBoxes(form);
     DesignBeamSize(form);
     form.SetClientSize(10515, 6840);
+    InstallCustomValuesCommands(app, form);
 }
 
 }  // namespace kelvorin::custom

@@ -48,6 +48,9 @@ struct SelectionState {
     std::string selected_breadth_text;  // breadth of the last tested wood member
     std::string selected_depth_text;    // depth of the last tested wood member
     std::string selected_species_text;  // species and grade of the last tested wood member
+    // True while the selection shown is the one restored from a loaded
+    // criteria file: the selection form shows it again when activated.
+    bool saved_selection_flag = false;
 };
 
 // The heading of every printout and the printout settings, kept in the

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "shell/form_centring.h"
+#include "wood/selection_activation.h"
+#include "wood/selection_commands.h"
 
 namespace kelvorin::wood {
 namespace {
@@ -67,7 +69,7 @@ int SawnCell(int row, int column)
 void DesignSawnTable(forms::Form& form)
 {
     forms::Control& frame = Add(form, ControlKind::Frame, "Frame3D1",
-                                "Solid Sawn Lumber and Timber Sizes - Nominal Size", {240, 1800, 8520, 2220}, nullptr);
+                                "Solid Sawn Lumber and Timber Sizes - Nominal Size", {240, 2160, 8520, 2220}, nullptr);
     const std::array<const char*, 8> columns{"Label5", "Label6",  "Label7",  "Label8",
                                              "Label9", "Label10", "Label27", "Label28"};
     const std::array<const char*, 8> breadths{"2x", "(2) 2x", "(3) 2x", "(4) 2x", "4x", "6x", "8x", "10x"};
@@ -87,13 +89,15 @@ void DesignSawnTable(forms::Form& form)
     }
     Add(form, ControlKind::Label, "TestNote",
         "Your selection must always be tested. Make your selection and click OK Test.", {840, 1860, 7200, 225}, &frame);
+    // The small help square at the frame's top right corner.
+    Add(form, ControlKind::Button, "QPWidth", "", {8520 - 192 - 60, 150, 192, 192}, &frame);
 }
 
 void DesignGlulamTable(forms::Form& form)
 {
     forms::Control& frame = Add(form, ControlKind::Frame, "Frame3D2",
                                 "Glu-Lam Beam Sizes - Net Size               For the Rosboro X-Beam see SCL listings",
-                                {240, 4140, 8520, 1560}, nullptr);
+                                {240, 4500, 8520, 1560}, nullptr);
     const std::array<const char*, 5> headings{"Label13", "Label14", "Label15", "Label16", "Label17"};
     const std::array<const char*, 5> breadths{"3-1/8x", "5-1/8x", "6-3/4x", "8-3/4x", "10-3/4x"};
     for (int k = 0; k < 5; ++k) {
@@ -115,6 +119,37 @@ void DesignGlulamTable(forms::Form& form)
             "Glu-lams and 6x's do not qualify for the 'repetitive use' modifier.", {1380, 1200, 6000, 225}, &frame);
     rep.SetForeColor(forms::kDarkRed);
     rep.SetVisible(false);
+    Add(form, ControlKind::Button, "Command3D1", "", {8520 - 192 - 60, 150, 192, 192}, &frame);
+}
+
+// The beam's design moment, reactions and the edition of the values, in a
+// line between the test boxes and the grid.
+void DesignResultLine(forms::Form& form)
+{
+    Add(form, ControlKind::Label, "MOMENT", "", {240, 1800, 2760, 255}, nullptr);
+    Add(form, ControlKind::Label, "Reac1", "", {3060, 1800, 1860, 255}, nullptr);
+    Add(form, ControlKind::Label, "Reac2", "", {4980, 1800, 1860, 255}, nullptr);
+    Add(form, ControlKind::Label, "LabelINGRADE", "", {6840, 1800, 1920, 255}, nullptr)
+        .SetAlignment(forms::Alignment::Right);
+}
+
+forms::Control& AddMenu(forms::Form& form, const char* name, const char* caption, forms::Control* parent = nullptr)
+{
+    forms::Control& item = form.Add(ControlKind::Menu, name);
+    item.SetCaption(caption);
+    item.SetContainer(parent);
+    return item;
+}
+
+void DesignMenus(forms::Form& form)
+{
+    AddMenu(form, "backmnu", "<- &Back");
+    forms::Control& file = AddMenu(form, "MnuFile", "&File");
+    AddMenu(form, "MnuExit", "E&xit Kelvorin", &file);
+    forms::Control& go = AddMenu(form, "MnuGoto", "&Goto");
+    // The shortcut shows after a tab; the form's key preview carries it out.
+    AddMenu(form, "MnuCriteria", "Criteria Form&1\tF1", &go);
+    AddMenu(form, "MnuHelp", "&Help");
 }
 
 }  // namespace
@@ -122,14 +157,18 @@ void DesignGlulamTable(forms::Form& form)
 void DesignForm3(state::App& app, forms::Form& form)
 {
     form.SetCaption(" Kelvorin    Selection Form 2");
+    DesignMenus(form);
     DesignTestSelection(form);
+    DesignResultLine(form);
     DesignSawnTable(form);
     DesignGlulamTable(form);
     forms::Control& status = form.Add(ControlKind::Panel, "WoodStatisPanel");
     status.SetBorderStyle(1);
-    status.Move(240, 5820, 8520, 360);
-    form.SetClientSize(9000, 6360);
+    status.Move(240, 6180, 8520, 360);
+    form.SetClientSize(9000, 6720);
     form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
+    form.on_activate = [&app](forms::Form& self) { ActivateSelectionForm(app, self); };
+    InstallSelectionCommands(app, form);
 }
 
 }  // namespace kelvorin::wood

@@ -1,8 +1,9 @@
 #pragma once
-// The selection form Form3 ("Selection Form 2") as far as the wood beam
-// check reads it: the three boxes of the member to test, the breadth
-// column headings and the grade row headings of the quick-pick grid, and
-// the grid cells themselves (captions and clicks are the selection's).
+// The selection form Form3 ("Selection Form 2"): the three boxes of the
+// member to test with "OK Test", the beam's moment and reactions, the
+// quick-pick grid of 42 cells with its breadth and grade headings, the
+// status line and the menus. Its activation builds and confirms the grid
+// (selection_activation.h); its commands are in selection_commands.h.
 
 #include "forms/form.h"
 #include "state/app.h"

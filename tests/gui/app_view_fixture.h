@@ -42,6 +42,21 @@ protected:
         EXPECT_TRUE(SaveFormScreenshot(view, form, file)) << name;
     }
     void Shoot(const forms::Form& form) { Shoot(form, form.Name()); }
+
+    // Every visible control of the form stands inside its window's client area.
+    void ExpectControlsInsideTheWindow(forms::Form& form)
+    {
+        FormWindow* window = view.WindowOf(form);
+        ASSERT_NE(window, nullptr) << form.Name();
+        const QRect client = window->Client().rect();
+        for (forms::Control* control : form.Controls()) {
+            if (control->Kind() == forms::ControlKind::Menu || !control->EffectivelyVisible()) continue;
+            QWidget* widget = view.WidgetOf(*control);
+            ASSERT_NE(widget, nullptr) << control->Name();
+            const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(client.contains(inClient)) << control->Name() << " " << control->Index();
+        }
+    }
 };
 
 }  // namespace kelvorin::gui::testing

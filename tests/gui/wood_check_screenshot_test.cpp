@@ -42,7 +42,7 @@ protected:
         EXPECT_EQ(window->windowTitle().toStdString(), caption);
         const QRect client = window->Client().rect();
         for (forms::Control* control : form.Controls()) {
-            if (!control->EffectivelyVisible()) continue;
+            if (control->Kind() == forms::ControlKind::Menu || !control->EffectivelyVisible()) continue;
             QWidget* widget = view.WidgetOf(*control);
             ASSERT_NE(widget, nullptr) << control->Name();
             const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());
@@ -64,9 +64,7 @@ TEST_F(WoodCheckViewTest, TheSelectionFormThenTheTestReport)
     ExpectInsideItsWindow(form3, " Kelvorin    Selection Form 2");
     Shoot(form3);
 
-    app.adjustment_factors.cd = 1.0f;
-    app.adjustment_factors.cr = 1.0f;
-    app.forms().Run([&] { EXPECT_TRUE(wood::CalculateWoodBeam(app).Completed()); });
+    user::Click(form3.Ctl("CmdOK"));
     forms::Form& form5 = app.form("Form5");
     EXPECT_TRUE(form5.Visible());
     EXPECT_FALSE(form3.Visible());

@@ -110,7 +110,9 @@ TEST_F(HandOffTest, EntryStepsCopyTheOptionsAndClearTheRoadFlags)
 {
     Check("Incised", true);
     Check("NoWeight", true);
+    // A grid left from the criteria before: current, with a stale cell.
     app.session.quick_pick_current_flag = -1;
+    Form("Form3").Ctl("ht", 0).SetCaption("99");
     app.session.data_record_from_file_flag = -1;
     app.session.glb_multi_span_flag = -1;
     statics::NextForm(app, statics::kCustomValuesForm);  // loaded by an earlier run
@@ -119,7 +121,8 @@ TEST_F(HandOffTest, EntryStepsCopyTheOptionsAndClearTheRoadFlags)
     Calculate();
     EXPECT_EQ(app.loads.incised_flag, -1);
     EXPECT_EQ(app.loads.no_self_weight_flag, -1);
-    EXPECT_EQ(app.session.quick_pick_current_flag, 0);
+    // The flag was cleared, so the selection form built its grid anew.
+    EXPECT_NE(Form("Form3").Ctl("ht", 0).Caption(), "99");
     EXPECT_EQ(app.session.data_record_from_file_flag, 0);
     EXPECT_EQ(app.session.glb_multi_span_flag, 0);
     EXPECT_EQ(app.session.steel_beam_flag, 0);

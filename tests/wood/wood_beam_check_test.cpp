@@ -192,12 +192,14 @@ TEST_F(WoodCheckFrameTest, PretestShowsNothingAndSkipsTheRepetitiveUseRefusal)
 TEST_F(WoodCheckFrameTest, ARoundMemberIsAlwaysATest)
 {
     CustomBeam();
+    // The selection form was on screen: its activation ran before the
+    // member was entered.
+    Run([&] { Form("Form3").Show(); });
     CustomMember("Wid6x", "12 in.", "Round");
     Run([&] {
         Form("Form2").Ctl("Roundoption").SetValue(true);
         Form("Form2").Ctl("Diam").SetText("12");
     });
-    Run([&] { Form("Form3").Show(); });
     app.adjustment_factors.cd = 0;  // the round member takes CD from the duration box
     Box("Dur", "1.15");
     EXPECT_TRUE(Pretest().Completed());
