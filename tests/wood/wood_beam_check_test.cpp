@@ -138,11 +138,11 @@ TEST_F(WoodCheckFrameTest, CustomValueRefusalsReturnToTheCustomValuesForm)
 
 TEST_F(WoodCheckFrameTest, ACustomBreadthThatNamesNoMemberLeavesOnlyTheCustomValuesForm)
 {
-    // "Glu-Lam Beams" passes "3-1/2x", which names no member; the selection
-    // form was on screen (its activation runs the custom values road).
+    // "Glu-Lam Beams" passes "3-1/2x", which names no member. (In this group
+    // the selection form's activation hands over to the custom values form,
+    // so "OK Test" comes from there.)
     CustomBeam();
     CustomMember("WidGLB", "3-1/2x", "12");
-    Run([&] { Form("Form3").Show(); });
     const wood::RefusalNotice notice = wood::NoticeOf(EntryRefusal::UnknownBreadth);
     Expect(notice.text, notice.icon);
     EXPECT_EQ(Check().end, CheckEnd::Refused);
