@@ -114,9 +114,11 @@ void Back(state::App& app, forms::Form& header)
 void Close(state::App& app, forms::Form& header)
 {
     if (app.session.load_and_print_flag == -1) {
-        app.form("Form6").Show();
+        // The record's fill runs as it is shown: it must see the run ended
+        // and the return asked for, so that it prints nothing and leaves.
         app.session.load_and_print_flag = 0;
         app.printing.load_and_print_return_flag = -1;
+        app.form("Form6").Show();
     }
     header.Ctl("CmdPrint").SetFocus();
     header.Hide();
