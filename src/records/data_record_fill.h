@@ -1,0 +1,19 @@
+#pragma once
+// The fill of the beam data record form: runs on each activation of Form6
+// and rebuilds its labels from the beam last calculated and tested.
+
+#include "state/app.h"
+
+namespace kelvorin::records {
+
+enum class FillOutcome {
+    Filled,  // every label written for the current beam
+    Kept,    // keep mode: the record holds the texts it had
+    Failed,  // a value could not be computed: the record is back to its design
+};
+
+// Fills Form6 (full fill or keep mode), then runs the load-and-print and
+// return steps.
+FillOutcome FillDataRecord(state::App& app);
+
+}  // namespace kelvorin::records
