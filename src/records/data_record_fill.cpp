@@ -18,7 +18,7 @@ constexpr const char* kFillFault =
 // saved in a loaded criteria file is pending. The record keeps its texts.
 bool KeepMode(const state::App& app)
 {
-    return app.session.report_shown_flag == 0 || app.session.saved_selection_flag;
+    return app.session.report_shown_flag == 0 || app.selection.saved_selection_flag;
 }
 
 void WriteRecord(state::App& app, forms::Form& record)

@@ -131,11 +131,11 @@ TEST_F(RecordHeaderTest, KeepModeWritesNothingAndDisablesTheBackCommands)
     EXPECT_FALSE(Record().Ctl("backmnu").Enabled());
     EXPECT_EQ(app.selection.selection_status_text, "earlier");
 
-    app.session.saved_selection_flag = true;
+    app.selection.saved_selection_flag = true;
     ShowRecordAgain();
     EXPECT_EQ(Label("Label61"), "Label61");
 
-    app.session.saved_selection_flag = false;
+    app.selection.saved_selection_flag = false;
     ShowRecordAgain();
     EXPECT_EQ(Label("Label61"), "12.0");
     EXPECT_TRUE(Record().Ctl("MnuBack").Enabled());
