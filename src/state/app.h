@@ -15,7 +15,9 @@
 #include "state/manual_text.h"
 #include "state/nds_edition.h"
 #include "state/report_notes.h"
+#include "state/scl_state.h"
 #include "state/session_state.h"
+#include "state/steel_state.h"
 #include "state/wood_checks.h"
 #include "state/wood_design_values.h"
 #include "state/wood_member.h"
@@ -54,6 +56,8 @@ public:
     StabilityState stability;
     DesignChecks design_checks;
     FbDisplayTable fb_display_table;
+    SteelState steel;
+    SclState scl;
 
 private:
     platform::Platform* platform_;

@@ -31,6 +31,9 @@ struct SessionState {
     std::int16_t criteria_saving_flag = 0;  // -1 while the criteria file writer fills its record
     std::int16_t new_beam_declined_flag = 0;
     std::int16_t report_shown_flag = 0;
+    // True once the test report's last fill completed; its status is empty
+    // while it has not.
+    bool report_fill_completed = false;
     std::int16_t pretest_flag = 0;
     // Where the deflection-limit cycle stands (0 to 4).
     std::int16_t deflection_limit_step = 2;
@@ -48,6 +51,8 @@ struct SelectionState {
     std::string selected_breadth_text;  // breadth of the last tested wood member
     std::string selected_depth_text;    // depth of the last tested wood member
     std::string selected_species_text;  // species and grade of the last tested wood member
+    // True after a criteria file was loaded, so that its selection shows again.
+    bool saved_selection_flag = false;
 };
 
 // The heading of every printout and the printout settings, kept in the
