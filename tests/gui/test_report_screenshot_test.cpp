@@ -1,0 +1,81 @@
+// The test report through the Qt view, for a member that passes and one
+// that fails: the window carries its caption, every visible control stands
+// inside it, and a picture of each goes to the screenshot folder.
+
+#include <gtest/gtest.h>
+
+#include "app_view_fixture.h"
+#include "forms/user_input.h"
+#include "wood/wood_beam_check.h"
+
+namespace kelvorin::gui::testing {
+namespace {
+
+namespace user = forms::user;
+
+class TestReportViewTest : public AppViewTest {
+protected:
+    void SetUp() override
+    {
+        UseScreen(1280, 1024);
+        app.forms().Run([&] { app.form("Form1").Show(); });
+        forms::Form& form1 = app.form("Form1");
+        user::ChooseItem(form1.Ctl("Combo1"), 0);
+        app.forms().Run([&] {
+            form1.Ctl("Span").SetText("14");
+            form1.Ctl("UNIF").SetText("250");
+            form1.Ctl("LUNIF").SetText("150");
+        });
+        user::Click(form1.Ctl("CmdOK"));
+    }
+
+    forms::Form& Report(const std::string& breadth, const std::string& depth, const std::string& species)
+    {
+        forms::Form& form3 = app.form("Form3");
+        app.forms().Run([&] {
+            form3.Ctl("Text1").SetText(breadth);
+            form3.Ctl("Text2").SetText(depth);
+            form3.Ctl("Text3").SetText(species);
+            app.adjustment_factors.cd = 1.0f;
+            app.adjustment_factors.cr = 1.0f;
+            EXPECT_TRUE(wood::CalculateWoodBeam(app).Completed());
+        });
+        return app.form("Form5");
+    }
+
+    void ExpectInsideItsWindow(forms::Form& form)
+    {
+        FormWindow* window = view.WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle().toStdString(), " Kelvorin         Report Form 3");
+        const QRect client = window->Client().rect();
+        for (forms::Control* control : form.Controls()) {
+            if (!control->EffectivelyVisible() || control->Kind() == forms::ControlKind::Menu) continue;
+            QWidget* widget = view.WidgetOf(*control);
+            ASSERT_NE(widget, nullptr) << control->Name();
+            const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(client.contains(inClient)) << control->Name();
+        }
+    }
+};
+
+TEST_F(TestReportViewTest, APassingMember)
+{
+    forms::Form& form5 = Report("(3) 2x", "12", "DF-L #2");
+    ASSERT_TRUE(form5.Visible());
+    EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "OK");
+    ExpectInsideItsWindow(form5);
+    Shoot(form5, "Form5_passing");
+}
+
+TEST_F(TestReportViewTest, AFailingMember)
+{
+    forms::Form& form5 = Report("2x", "8", "HF #2");
+    ASSERT_TRUE(form5.Visible());
+    EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "Fail");
+    ExpectInsideItsWindow(form5);
+    Shoot(form5, "Form5_failing");
+}
+
+}  // namespace
+}  // namespace kelvorin::gui::testing
