@@ -42,21 +42,6 @@ protected:
         });
         return app.form("Form5");
     }
-
-    void ExpectInsideItsWindow(forms::Form& form)
-    {
-        FormWindow* window = view.WindowOf(form);
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->windowTitle().toStdString(), " Kelvorin         Report Form 3");
-        const QRect client = window->Client().rect();
-        for (forms::Control* control : form.Controls()) {
-            if (!control->EffectivelyVisible() || control->Kind() == forms::ControlKind::Menu) continue;
-            QWidget* widget = view.WidgetOf(*control);
-            ASSERT_NE(widget, nullptr) << control->Name();
-            const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(client.contains(inClient)) << control->Name();
-        }
-    }
 };
 
 TEST_F(TestReportViewTest, APassingMember)
@@ -64,8 +49,16 @@ TEST_F(TestReportViewTest, APassingMember)
     forms::Form& form5 = Report("(3) 2x", "12", "DF-L #2");
     ASSERT_TRUE(form5.Visible());
     EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "OK");
-    ExpectInsideItsWindow(form5);
+    ExpectInsideItsWindow(form5, " Kelvorin         Report Form 3");
     Shoot(form5, "Form5_passing");
+
+    // "Depth -" steps the member to the next smaller depth and tests it.
+    user::Click(form5.Ctl("CmdNextSizeDn"));
+    EXPECT_EQ(form5.Ctl("DisplayChoice").Caption(), "(3) 2x 10  DF-L #2");
+    EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "Fail");
+    // A step refills in place: the status stored on activation stays.
+    EXPECT_EQ(app.selection.selection_status_text, "OK");
+    Shoot(form5, "Form5_stepped");
 }
 
 TEST_F(TestReportViewTest, AFailingMember)
@@ -73,7 +66,7 @@ TEST_F(TestReportViewTest, AFailingMember)
     forms::Form& form5 = Report("2x", "8", "HF #2");
     ASSERT_TRUE(form5.Visible());
     EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "Fail");
-    ExpectInsideItsWindow(form5);
+    ExpectInsideItsWindow(form5, " Kelvorin         Report Form 3");
     Shoot(form5, "Form5_failing");
 }
 
