@@ -51,7 +51,8 @@ struct SelectionState {
     std::string selected_breadth_text;  // breadth of the last tested wood member
     std::string selected_depth_text;    // depth of the last tested wood member
     std::string selected_species_text;  // species and grade of the last tested wood member
-    // True after a criteria file was loaded, so that its selection shows again.
+    // True while the selection shown is the one restored from a loaded
+    // criteria file: the selection form shows it again when activated.
     bool saved_selection_flag = false;
 };
 

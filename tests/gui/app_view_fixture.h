@@ -43,16 +43,14 @@ protected:
     }
     void Shoot(const forms::Form& form) { Shoot(form, form.Name()); }
 
-    // The form's window carries the caption, and every visible control
-    // stands inside its client area (menu items live in the menu bar).
-    void ExpectInsideItsWindow(forms::Form& form, const char* caption)
+    // Every visible control of the form stands inside its window's client area.
+    void ExpectControlsInsideTheWindow(forms::Form& form)
     {
         FormWindow* window = view.WindowOf(form);
         ASSERT_NE(window, nullptr) << form.Name();
-        EXPECT_EQ(window->windowTitle().toStdString(), caption);
         const QRect client = window->Client().rect();
         for (forms::Control* control : form.Controls()) {
-            if (!control->EffectivelyVisible() || control->Kind() == forms::ControlKind::Menu) continue;
+            if (control->Kind() == forms::ControlKind::Menu || !control->EffectivelyVisible()) continue;
             QWidget* widget = view.WidgetOf(*control);
             ASSERT_NE(widget, nullptr) << control->Name();
             const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());

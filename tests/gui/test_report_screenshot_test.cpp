@@ -49,7 +49,8 @@ TEST_F(TestReportViewTest, APassingMember)
     forms::Form& form5 = Report("(3) 2x", "12", "DF-L #2");
     ASSERT_TRUE(form5.Visible());
     EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "OK");
-    ExpectInsideItsWindow(form5, " Kelvorin         Report Form 3");
+    ExpectControlsInsideTheWindow(form5);
+    EXPECT_EQ(view.WindowOf(form5)->windowTitle().toStdString(), " Kelvorin         Report Form 3");
     Shoot(form5, "Form5_passing");
 
     // "Depth -" steps the member to the next smaller depth and tests it.
@@ -66,7 +67,8 @@ TEST_F(TestReportViewTest, AFailingMember)
     forms::Form& form5 = Report("2x", "8", "HF #2");
     ASSERT_TRUE(form5.Visible());
     EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "Fail");
-    ExpectInsideItsWindow(form5, " Kelvorin         Report Form 3");
+    ExpectControlsInsideTheWindow(form5);
+    EXPECT_EQ(view.WindowOf(form5)->windowTitle().toStdString(), " Kelvorin         Report Form 3");
     Shoot(form5, "Form5_failing");
 }
 

@@ -34,6 +34,21 @@ protected:
         });
         user::Click(form1.Ctl("CmdOK"));
     }
+
+    void ExpectInsideItsWindow(forms::Form& form, const char* caption)
+    {
+        FormWindow* window = view.WindowOf(form);
+        ASSERT_NE(window, nullptr) << form.Name();
+        EXPECT_EQ(window->windowTitle().toStdString(), caption);
+        const QRect client = window->Client().rect();
+        for (forms::Control* control : form.Controls()) {
+            if (control->Kind() == forms::ControlKind::Menu || !control->EffectivelyVisible()) continue;
+            QWidget* widget = view.WidgetOf(*control);
+            ASSERT_NE(widget, nullptr) << control->Name();
+            const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(client.contains(inClient)) << control->Name() << " " << control->Index();
+        }
+    }
 };
 
 TEST_F(WoodCheckViewTest, TheSelectionFormThenTheTestReport)
