@@ -86,9 +86,9 @@ private:
             Ctl(column.status).SetForeColor(forms::kBlack);
             Ctl(column.status).SetFontUnderline(false);
         }
-        for (const char* label : {"DisplayChoice", "StlBreadthLabel", "StlDepthLabel", "GradeLabel", "Modifiers",
-                                  "NoSplitLabel", "Label11", "Label6", "SmallChoice", "DeadDefl", "DeflTooHigh",
-                                  "Label10", "Label15"}) {
+        for (const char* label :
+             {"DisplayChoice", "StlBreadthLabel", "StlDepthLabel", "GradeLabel", "Modifiers", "NoSplitLabel", "Label11",
+              "Label6", "SmallChoice", "DeadDefl", "DeflTooHigh", "Label10", "Label15"}) {
             Ctl(label).SetCaption("");
         }
         for (const char* heading : {"Label5", "Label7", "Label8"}) Ctl(heading).SetForeColor(forms::kBlack);
@@ -106,7 +106,9 @@ private:
             return;
         }
         if (steel_) {
-            Ctl("DisplayChoice").SetCaption(app_.form("Form22").Ctl("StlChoice").Text() + SteelTypeText(ChosenSteelType(), IsOn(form1_, "ksi50")));
+            Ctl("DisplayChoice")
+                .SetCaption(app_.form("Form22").Ctl("StlChoice").Text() +
+                            SteelTypeText(ChosenSteelType(), IsOn(form1_, "ksi50")));
             ShowSteelLabels(true);
             Ctl("StlBreadthLabel").SetCaption("Actual Size is  " + app_.steel.steel_breadth_text + "  x ");
             Ctl("StlDepthLabel").SetCaption(app_.steel.steel_depth_text);
@@ -267,7 +269,8 @@ private:
         state::DesignValues& values = app_.design_values;
         if (group_ == kSouthernPineGroup) {
             values.fv = 90;
-            values.fv_prime = static_cast<float>(double(app_.adjustment_factors.cm_fv) * 90.0 * app_.adjustment_factors.cd);
+            values.fv_prime =
+                static_cast<float>(double(app_.adjustment_factors.cm_fv) * 90.0 * app_.adjustment_factors.cd);
         }
         checks.fv_prime_no_splits = 2 * values.fv_prime;
         if (!(checks.fv_prime_no_splits >= std::fabs(checks.fv_actual))) return;
@@ -296,8 +299,9 @@ private:
         forms::Form& form3 = app_.form("Form3");
         const std::string breadth = form3.Ctl("Text1").Text();
         if (SmallerDepthBelowBreadth(breadth, sizes.next_smaller_size_text)) return;
-        Ctl("SmallChoice").SetCaption("Note: " + breadth + " " + sizes.next_smaller_size_text + " " +
-                                      form3.Ctl("Text3").Text() + " " + "may also be acceptable.");
+        Ctl("SmallChoice")
+            .SetCaption("Note: " + breadth + " " + sizes.next_smaller_size_text + " " + form3.Ctl("Text3").Text() +
+                        " " + "may also be acceptable.");
     }
 
     static bool SmallerDepthBelowBreadth(const std::string& breadth, const std::string& depth)
@@ -393,7 +397,8 @@ FillEnd LoadForm5(state::App& app)
     } catch (const forms::ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
-        app.platform().MessageBox({kFillErrorTrap, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+        app.platform().MessageBox(
+            {kFillErrorTrap, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
         return FillEnd::Failed;
     }
     app.session.report_fill_completed = true;

@@ -86,7 +86,8 @@ StepButtons ButtonsWhenShown(const ShownMember& m)
     buttons.breadth_down = !(OneOf(b, {"2x", "3x", "3-1/8x"}) || (OneOf(b, {"6x", "4x"}) && d == "16"));
     buttons.breadth_up = !(OneOf(b, {"14x", "10-1/2x", "10-3/4x"}) || (OneOf(b, {"(4) 2x", "4x"}) && d == "4"));
     buttons.depth_down = !(OneOf(d, {"4", "9-5/8", "9", "5-1/2"}) || SquareTimber(b, d));
-    buttons.depth_up = !(OneOf(d, {"16", "30-1/4", "54"}) || (d == "14" && OneOf(b, {"2x", "(2) 2x", "(3) 2x", "(4) 2x"})));
+    buttons.depth_up =
+        !(OneOf(d, {"16", "30-1/4", "54"}) || (d == "14" && OneOf(b, {"2x", "(2) 2x", "(3) 2x", "(4) 2x"})));
 
     const bool pine_or_custom = m.group == kSouthernPine || m.group == kCustomValues;
     if (b == "6x" && pine_or_custom) {

@@ -25,10 +25,7 @@ std::int16_t Group(state::App& app) { return criteria::ChosenGroup(app.form("For
 
 int ProductIndex(state::App& app) { return app.form("Form2").Ctl("Combo1").ListIndex(); }
 
-RuleContext ContextOf(state::App& app)
-{
-    return {Group(app), IsOn(app.form("Form2"), "WidGLBHDR")};
-}
+RuleContext ContextOf(state::App& app) { return {Group(app), IsOn(app.form("Form2"), "WidGLBHDR")}; }
 
 // Runs the check of the new size and refills the report; when the check
 // does not complete, puts everything back and says so.
@@ -153,7 +150,8 @@ private:
             // "Depth -" ends here; "Depth +" still closes.
             return up_;
         }
-        if (const SeriesEnd* end = FindSeriesEnd(up_ ? DepthUpSeriesEnds() : DepthDownSeriesEnds(), product, breadth, depth)) {
+        if (const SeriesEnd* end =
+                FindSeriesEnd(up_ ? DepthUpSeriesEnds() : DepthDownSeriesEnds(), product, breadth, depth)) {
             DisableButton(app_, Clicked());
             if (end->disables_breadth_up) DisableButton(app_, StepButton::BreadthUp);
             return true;

@@ -72,8 +72,7 @@ void DesignReportTop(forms::Form& form)
     Add(form, ControlKind::Label, "Label1", "Tested Member", {1260, 120, 1755, 195}, &top);
     Add(form, ControlKind::Label, "StlBreadthLabel", "", {3120, 120, 2115, 195}, &top)
         .SetAlignment(forms::Alignment::Right);
-    Add(form, ControlKind::Label, "GradeLabel", "", {4080, 120, 2130, 195}, &top)
-        .SetAlignment(forms::Alignment::Right);
+    Add(form, ControlKind::Label, "GradeLabel", "", {4080, 120, 2130, 195}, &top).SetAlignment(forms::Alignment::Right);
     Add(form, ControlKind::Label, "StlDepthLabel", "", {5280, 120, 615, 195}, &top);
     Add(form, ControlKind::Panel, "Panel3D2", "", {1200, 390, 5100, 360}, &top).SetBackColor(forms::kWhite);
     forms::Control& choice = Add(form, ControlKind::Panel, "DisplayChoice", "", {1200, 420, 5055, 315}, &top);
@@ -98,9 +97,9 @@ void DesignReportGrid(forms::Form& form)
     forms::Control& frame = Add(form, ControlKind::Frame, "Frame3D1", "Beam Test Report", {840, 2520, 9150, 3075});
     frame.SetFontBold(false);
     AddHelpButton(form, "Command3D1", {180, 360, 195, 195}, frame);
-    forms::Control& notice = Add(form, ControlKind::Label, "Unbalancedlabel",
-                                 "Overhanging members should be checked for unbalanced live loads.",
-                                 {1920, 180, 5175, 195}, &frame);
+    forms::Control& notice =
+        Add(form, ControlKind::Label, "Unbalancedlabel",
+            "Overhanging members should be checked for unbalanced live loads.", {1920, 180, 5175, 195}, &frame);
     notice.SetAlignment(forms::Alignment::Center);
     notice.SetForeColor(forms::kDarkRed);
     notice.SetVisible(false);
@@ -114,15 +113,16 @@ void DesignReportGrid(forms::Form& form)
     for (std::size_t c = 0; c < kGridColumns.size(); ++c) {
         const GridColumn& column = kGridColumns[c];
         const float left = 1740.0f + 1020 * c;
-        forms::Control& heading = Add(form, ControlKind::Label, column.heading, column.caption, {left, 420, 975, 435}, &frame);
+        forms::Control& heading =
+            Add(form, ControlKind::Label, column.heading, column.caption, {left, 420, 975, 435}, &frame);
         heading.SetAlignment(forms::Alignment::Center);
         heading.SetWordWrap(true);
         if (std::string_view(column.heading) == "Label7") heading.SetForeColor(forms::kBlack);
         const std::array<const char*, 4> panels{column.actual, column.critical, column.status, column.ratio};
         for (std::size_t r = 0; r < panels.size(); ++r) {
             const bool deflection_ratio = std::string_view(panels[r]) == "DeflPercent";
-            AddPanel(form, panels[r], {left, 840.0f + 360 * r, deflection_ratio ? 972.0f : 975.0f,
-                                       deflection_ratio ? 312.0f : 315.0f},
+            AddPanel(form, panels[r],
+                     {left, 840.0f + 360 * r, deflection_ratio ? 972.0f : 975.0f, deflection_ratio ? 312.0f : 315.0f},
                      frame);
         }
     }

@@ -25,7 +25,9 @@ MemberVerdict JudgeMember(const VerdictInput& input)
 {
     const state::Deflections& d = input.deflections;
     MemberVerdict verdict;
-    auto set = [&verdict](Check check, CheckStatus status) { verdict.status[static_cast<std::size_t>(check)] = status; };
+    auto set = [&verdict](Check check, CheckStatus status) {
+        verdict.status[static_cast<std::size_t>(check)] = status;
+    };
     const bool bends = input.s >= input.s_req && !input.rb_over_50;
     set(Check::Bending, bends ? CheckStatus::Pass : CheckStatus::Fail);
     set(Check::Shear, Within(input.fv_actual, input.fv_prime));
