@@ -138,6 +138,19 @@ TEST_F(SizeStepTest, ARefusedStepPutsTheMemberBeforeItBack)
     EXPECT_EQ(Buttons(), buttons_before);
 }
 
+TEST_F(SizeStepTest, ABuiltUpMemberDeeperThanItsSeriesIsRefusedAndPutBack)
+{
+    Calculate();
+    Test("4x", "16");
+    Run([&] { Ctl("CmdNextWidth").SetEnabled(true); });  // shown disabled at "4x" by "16"
+    const std::string shown = Caption("DisplayChoice");
+    platform.ExpectMessage({platform::MsgAnswer::Ok, std::nullopt, std::string("Kelvorin"), std::nullopt, std::nullopt});
+    Press("CmdNextWidth");  // "(3) 2x" by "16" is no standard size
+    EXPECT_EQ(Size(), "4x by 16");
+    EXPECT_EQ(Caption("DisplayChoice"), shown);
+    EXPECT_EQ(app.member_section.size_class, "4x");
+}
+
 TEST_F(SizeStepTest, ARepetitiveUseRefusalPutsTheBuiltUpMemberBack)
 {
     Tick("Rep", true);
