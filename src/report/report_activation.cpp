@@ -72,7 +72,13 @@ void ActivateReport(state::App& app)
     }
     LoadForm5(app);
     app.selection.selection_status_text = ReportStatusSummary(app);
-    if (app.session.load_and_print_flag == -1) SelectMember(app);
+    if (app.session.load_and_print_flag != -1 || app.session.report_advancing) return;
+    // The data record prints and hands on to other forms while it is being
+    // shown; when one of them gives the report the focus back, it must not
+    // start the same round again.
+    app.session.report_advancing = true;
+    SelectMember(app);
+    app.session.report_advancing = false;
 }
 
 void SelectMember(state::App& app)

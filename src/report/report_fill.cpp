@@ -272,8 +272,8 @@ private:
             values.fv_prime =
                 static_cast<float>(double(app_.adjustment_factors.cm_fv) * 90.0 * app_.adjustment_factors.cd);
         }
-        checks.fv_prime_no_splits = 2 * values.fv_prime;
-        if (!(checks.fv_prime_no_splits >= std::fabs(checks.fv_actual))) return;
+        values.fv_prime_no_splits = 2 * values.fv_prime;
+        if (!(values.fv_prime_no_splits >= std::fabs(checks.fv_actual))) return;
         forms::Control& status = Ctl("ShearStatus");
         status.SetCaption("OK");
         status.SetForeColor(forms::kDarkRed);

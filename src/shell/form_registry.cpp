@@ -1,6 +1,7 @@
 #include "criteria/form1_design.h"
 #include "custom/custom_values_form.h"
 #include "records/data_record_form.h"
+#include "records/printout_font_form.h"
 #include "records/report_header_form.h"
 #include "report/test_report_form.h"
 #include "shell/about_form.h"
@@ -46,6 +47,7 @@ void RegisterForms(App& app)
     Add(app, "Form17", statics::DesignForm17);
     Add(app, "Form21", shell::DesignForm21);
     Add(app, "Form22", steel::DesignForm22);
+    Add(app, "Form24", records::DesignForm24);
     Add(app, "Form25", shell::DesignForm25);
 }
 

@@ -14,6 +14,7 @@
 #include "state/defaults_record.h"
 #include "state/manual_text.h"
 #include "state/nds_edition.h"
+#include "state/print_state.h"
 #include "state/report_notes.h"
 #include "state/scl_state.h"
 #include "state/session_state.h"
@@ -58,6 +59,7 @@ public:
     FbDisplayTable fb_display_table;
     SteelState steel;
     SclState scl;
+    PrintState printing;
 
 private:
     platform::Platform* platform_;

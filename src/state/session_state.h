@@ -34,6 +34,9 @@ struct SessionState {
     // True once the test report's last fill completed; its status is empty
     // while it has not.
     bool report_fill_completed = false;
+    // True while the report hands itself on to the data record in
+    // Load-and-Print mode, so that a return to it does not hand on again.
+    bool report_advancing = false;
     std::int16_t pretest_flag = 0;
     // Where the deflection-limit cycle stands (0 to 4).
     std::int16_t deflection_limit_step = 2;

@@ -1,7 +1,9 @@
 #pragma once
-// The steel shape under test as the steel selection form and the test
-// report's steel step buttons leave it.
+// The steel shape under test: as the steel selection form and the test
+// report's steel step buttons leave it, and what the steel beam check
+// leaves for the data record.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -13,11 +15,19 @@ struct SteelState {
     std::string steel_size_text;
     std::string steel_breadth_text;  // flange-width text of the shape under test
     std::string steel_depth_text;    // depth text of the shape under test
-    // "Lc = " or "Lu = ", the value and " ft".
-    std::string max_unbraced_length_text;
     // Rows of the chosen family in the steel shape table.
     std::int16_t family_first_row = 0;
     std::int16_t family_last_row = -1;
+    // "Lc = " or "Lu = ", the governing maximum unbraced length, " ft".
+    std::string max_unbraced_length_text;
+    std::int16_t steel_lc_flag = 0;  // -1: checked with Fb = 0.66 Fy
+    std::int16_t steel_lu_flag = 0;  // -1: checked with Fb = 0.60 Fy
+    // Bearing at each reaction: in^2 of wood for flitch plates, inches of
+    // bearing length for rolled shapes.
+    float bearing_r1 = 0;
+    float bearing_r2 = 0;
+    // Minimum bearing length under the point loads B to G, in; 0 for none.
+    std::array<float, 6> point_load_bearings{};
 };
 
 }  // namespace kelvorin::state

@@ -9,9 +9,8 @@ struct DesignChecks {
     float s_req = 0;      // required section modulus, in^3
     float fv_actual = 0;  // actual shear stress, psi
     float a_req = 0;      // required shear area, in^2
-    // -1 when the member passes shear only as a no-splits member (NDS 1997).
+    // -1 when the member passes in shear only when specified with no splits.
     std::int16_t ch_no_splits_flag = 0;
-    float fv_prime_no_splits = 0;  // psi, twice F'v
 };
 
 }  // namespace kelvorin::state

@@ -175,10 +175,15 @@ TEST_F(ReportFormTest, SelectMemberHasTheFocusFirst)
 TEST_F(ReportFormTest, LoadAndPrintAdvancesToTheDataRecordByItself)
 {
     app.session.load_and_print_flag = -1;
-    ShowReport();
+    TestedMember();
     EXPECT_EQ(app.selection.selection_status_text, "OK");
-    EXPECT_TRUE(Showing("Form6"));
+    // The data record was filled and handed on to the report header form
+    // for printing; the report gave the focus back once and did not hand on
+    // again.
+    EXPECT_TRUE(Loaded("Form6"));
+    EXPECT_TRUE(Showing("Form7"));
     EXPECT_FALSE(Showing("Form5"));
+    EXPECT_FALSE(app.session.report_advancing);
     app.session.load_and_print_flag = 0;
 }
 

@@ -318,7 +318,7 @@ TEST_F(ReportFillTest, NoSplitsUnderNds1997)
     // that, 207, covers 150.
     EXPECT_FLOAT_EQ(app.design_values.fv, 90.0f);
     EXPECT_FLOAT_EQ(app.design_values.fv_prime, 103.5f);
-    EXPECT_FLOAT_EQ(app.design_checks.fv_prime_no_splits, 207.0f);
+    EXPECT_FLOAT_EQ(app.design_values.fv_prime_no_splits, 207.0f);
     EXPECT_EQ(Caption("ShearStatus"), "OK");
     EXPECT_TRUE(DarkRed("ShearStatus"));
     EXPECT_FALSE(Ctl("ShearStatus").GetFont().underline);

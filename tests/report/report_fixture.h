@@ -31,6 +31,15 @@ public:
         return end;
     }
 
+    // A beam calculated and a (3) 2x12 DF-L #2 tested in full, as "OK
+    // Test" leaves it: the report shown, everything a data record reads set.
+    void TestedMember()
+    {
+        Calculate();
+        Member("(3) 2x", "12", "DF-L #2");
+        ASSERT_TRUE(Check().Completed());
+    }
+
     // A 2x10 that passes everything on a simple span of 12 ft with live
     // load, as a wood check leaves it.
     void PassingResults()

@@ -78,7 +78,7 @@ TEST_F(ReportMenuTest, CriteriaShowsTheCriteriaFormAndUnloadsTheSteelSelectionFo
 
 TEST_F(ReportMenuTest, DataRecordKeepsTheReportLoaded)
 {
-    ShowReport();
+    TestedMember();
     Menu("MnuDataRecord");
     EXPECT_TRUE(Showing("Form6"));
     EXPECT_FALSE(Showing("Form5"));
@@ -148,7 +148,7 @@ TEST_F(ReportMenuTest, NewAsksAboutNotesOnlyWhenThereAreSome)
 
 TEST_F(ReportMenuTest, ShortcutKeys)
 {
-    ShowReport();
+    TestedMember();
     forms::Control& focused = *Form5().ActiveControl();
     forms::user::Key(focused, forms::keys::kF4);
     EXPECT_TRUE(Showing("Form6"));
