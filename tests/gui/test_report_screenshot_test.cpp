@@ -74,3 +74,30 @@ TEST_F(TestReportViewTest, AFailingMember)
 
 }  // namespace
 }  // namespace kelvorin::gui::testing
+
+namespace kelvorin::gui::testing {
+namespace {
+
+class SteelSelectionViewTest : public AppViewTest {};
+
+// The steel selection form as far as the report's steel buttons use it:
+// the shape under test and the pick list.
+TEST_F(SteelSelectionViewTest, ThePickList)
+{
+    UseScreen(1280, 1024);
+    forms::Form& form22 = app.form("Form22");
+    app.forms().Run([&] {
+        form22.Show();
+        for (std::int16_t i = 0; i < 12; ++i) {
+            form22.Ctl("StlPick", i).SetCaption("W 8x " + std::to_string(10 + 3 * i));
+            form22.Ctl("StlWidLab", i).SetCaption("5-1/4");
+            form22.Ctl("StlDepLab", i).SetCaption("8-1/8");
+        }
+        form22.Ctl("StlChoice").SetText("W 8x 13");
+    });
+    ExpectControlsInsideTheWindow(form22);
+    Shoot(form22);
+}
+
+}  // namespace
+}  // namespace kelvorin::gui::testing
