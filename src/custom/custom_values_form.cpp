@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "custom/scl_products.h"
+
 namespace kelvorin::custom {
 namespace {
 
@@ -160,6 +162,16 @@ void DesignBeamSize(forms::Form& form)
     DesignSizeRows(form, frame);
 }
 
+// The SCL product list; its panel shows with the SCL group.
+void DesignProductList(forms::Form& form)
+{
+    forms::Control& list = form.Add(ControlKind::ComboBox, "Combo1");
+    list.SetStyle(forms::ComboStyle::DropDownList);
+    list.Move(960, 3540, 3600, 315);
+    list.SetVisible(false);
+    for (const char* product : kSclProducts) list.AddItem(product);
+}
+
 }  // namespace
 
 void DesignForm2(state::App& app, forms::Form& form)
@@ -168,6 +180,7 @@ void DesignForm2(state::App& app, forms::Form& form)
     DesignBreadthGroup(form);
     DesignValueBoxes(form);
     DesignBeamSize(form);
+    DesignProductList(form);
     form.SetClientSize(10515, 6840);
     InstallCustomValuesCommands(app, form);
 }

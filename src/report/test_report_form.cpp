@@ -1,34 +1,61 @@
 #include "report/test_report_form.h"
 
+#include <array>
+
+#include "report/report_activation.h"
+#include "report/report_menus.h"
+#include "report/size_steps.h"
+#include "report/steel_steps.h"
+#include "report/test_report_layout.h"
+#include "shell/exit_question.h"
+#include "shell/form_centring.h"
+
 namespace kelvorin::report {
+namespace {
 
-void DesignForm5(state::App& /*app*/, forms::Form& form)
+void OnClick(forms::Form& form, const char* name, std::function<void()> command)
 {
-    using forms::ControlKind;
+    form.Ctl(name).on_click = [command = std::move(command)](forms::Control&) { command(); };
+}
+
+void WireButtons(state::App& app, forms::Form& form)
+{
+    OnClick(form, "Command2", [&app] { SelectMember(app); });
+    OnClick(form, "Command1", [&app] { app.form("Form21").Show(); });
+    OnClick(form, "Command3D1", [&app] { ShowReportHelp(app, kReportHelp); });
+    OnClick(form, "unbalancedbutton", [&app] { ShowReportHelp(app, kUnbalancedLoadsHelp); });
+    OnClick(form, "CmdNextSize", [&app] { StepDepthUp(app); });
+    OnClick(form, "CmdNextSizeDn", [&app] { StepDepthDown(app); });
+    OnClick(form, "CmdNextWidth", [&app] { StepBreadthUp(app); });
+    OnClick(form, "CmdNextWidthDn", [&app] { StepBreadthDown(app); });
+    OnClick(form, "StlBack", [&app] { StepSteelBack(app); });
+    OnClick(form, "StlForward", [&app] { StepSteelForward(app); });
+}
+
+void SetFocusOrder(forms::Form& form)
+{
+    const std::array<const char*, 10> order{"Command2",   "CmdNextWidth", "CmdNextWidthDn", "CmdNextSize",
+                                            "CmdNextSizeDn", "StlForward", "StlBack",        "Command1",
+                                            "unbalancedbutton", "Command3D1"};
+    for (std::size_t i = 0; i < order.size(); ++i) form.Ctl(order[i]).SetTabIndex(static_cast<std::int16_t>(i));
+}
+
+}  // namespace
+
+void DesignForm5(state::App& app, forms::Form& form)
+{
     form.SetCaption(" Kelvorin         Report Form 3");
-
-    forms::Control& top = form.Add(ControlKind::Panel, "Panel3D1");
-    top.Move(840, 360, 9150, 1755);
-    forms::Control& heading = form.Add(ControlKind::Label, "Label1");
-    heading.SetCaption("Tested Member");
-    heading.SetContainer(&top);
-    heading.SetTransparent(true);
-    heading.Move(1260, 120, 1755, 195);
-    forms::Control& border = form.Add(ControlKind::Panel, "Panel3D2");
-    border.SetContainer(&top);
-    border.SetBackColor(forms::kWhite);
-    border.Move(1200, 390, 5100, 360);
-    forms::Control& choice = form.Add(ControlKind::Panel, "DisplayChoice");
-    choice.SetContainer(&top);
-    choice.SetBackColor(forms::kWhite);
-    choice.SetFont({"MS Sans Serif", 13.5f, true, false, false});
-    choice.Move(1200, 420, 5055, 315);
-
-    forms::Control& frame = form.Add(ControlKind::Frame, "Frame3D1");
-    frame.SetCaption("Beam Test Report");
-    frame.Move(840, 2520, 9150, 3075);
-
+    DesignReportMenus(form);
+    DesignReportTop(form);
+    DesignReportGrid(form);
+    DesignReportNoteLines(form);
     form.SetClientSize(10770, 8175);
+    SetFocusOrder(form);
+    WireButtons(app, form);
+    InstallReportMenus(app, form);
+    shell::InstallCloseRule(app, form);
+    form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
+    form.on_activate = [&app](forms::Form&) { ActivateReport(app); };
 }
 
 }  // namespace kelvorin::report

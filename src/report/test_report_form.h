@@ -1,7 +1,6 @@
 #pragma once
-// The test report form Form5 ("Report Form 3") as far as the wood beam
-// check needs it: the form the check shows at the end of a test. The
-// report's contents, its buttons and menus belong to the test report.
+// The test report form Form5 ("Report Form 3"): the verdict on one member,
+// its size step buttons, its steel step buttons and its menus.
 
 #include "forms/form.h"
 #include "state/app.h"

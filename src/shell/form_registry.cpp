@@ -14,6 +14,7 @@
 #include "state/app.h"
 #include "statics/entry_diagrams.h"
 #include "statics/load_diagram.h"
+#include "steel/steel_selection_form.h"
 #include "wood/selection_form.h"
 
 namespace kelvorin::state {
@@ -45,6 +46,7 @@ void RegisterForms(App& app)
     Add(app, "Form16", statics::DesignForm16);
     Add(app, "Form17", statics::DesignForm17);
     Add(app, "Form21", shell::DesignForm21);
+    Add(app, "Form22", steel::DesignForm22);
     Add(app, "Form24", records::DesignForm24);
     Add(app, "Form25", shell::DesignForm25);
 }

@@ -16,6 +16,7 @@
 #include "state/nds_edition.h"
 #include "state/print_state.h"
 #include "state/report_notes.h"
+#include "state/scl_state.h"
 #include "state/session_state.h"
 #include "state/steel_state.h"
 #include "state/wood_checks.h"
@@ -57,6 +58,7 @@ public:
     DesignChecks design_checks;
     FbDisplayTable fb_display_table;
     SteelState steel;
+    SclState scl;
     PrintState printing;
 
 private:

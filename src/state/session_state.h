@@ -31,6 +31,12 @@ struct SessionState {
     std::int16_t criteria_saving_flag = 0;  // -1 while the criteria file writer fills its record
     std::int16_t new_beam_declined_flag = 0;
     std::int16_t report_shown_flag = 0;
+    // True once the test report's last fill completed; its status is empty
+    // while it has not.
+    bool report_fill_completed = false;
+    // True while the report hands itself on to the data record in
+    // Load-and-Print mode, so that a return to it does not hand on again.
+    bool report_advancing = false;
     std::int16_t pretest_flag = 0;
     // Where the deflection-limit cycle stands (0 to 4).
     std::int16_t deflection_limit_step = 2;

@@ -1,5 +1,7 @@
 #pragma once
-// What the steel beam check leaves for the data record.
+// The steel shape under test: as the steel selection form and the test
+// report's steel step buttons leave it, and what the steel beam check
+// leaves for the data record.
 
 #include <array>
 #include <cstdint>
@@ -8,6 +10,14 @@
 namespace kelvorin::state {
 
 struct SteelState {
+    // Designation of the shape stepped to; written only by the report's
+    // "Previous" and "Next", empty before the first step.
+    std::string steel_size_text;
+    std::string steel_breadth_text;  // flange-width text of the shape under test
+    std::string steel_depth_text;    // depth text of the shape under test
+    // Rows of the chosen family in the steel shape table.
+    std::int16_t family_first_row = 0;
+    std::int16_t family_last_row = -1;
     // "Lc = " or "Lu = ", the governing maximum unbraced length, " ft".
     std::string max_unbraced_length_text;
     std::int16_t steel_lc_flag = 0;  // -1: checked with Fb = 0.66 Fy

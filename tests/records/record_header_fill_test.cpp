@@ -89,8 +89,8 @@ TEST_F(RecordHeaderTest, SteelConditionsStartWithTheReportsSize)
     app.design_values.fc_perp_prime = 0;  // not used for steel bearings
     Run([&] {
         forms::Form& report = Form("Form5");
-        report.Add(forms::ControlKind::Label, "StlBreadthLabel").SetCaption("3/8 x");
-        report.Add(forms::ControlKind::Label, "StlDepthLabel").SetCaption("11-1/4");
+        report.Ctl("StlBreadthLabel").SetCaption("3/8 x");
+        report.Ctl("StlDepthLabel").SetCaption("11-1/4");
     });
     Set("PLbutton", true);
     ShowRecord();
@@ -111,8 +111,8 @@ TEST_F(RecordHeaderTest, SelectionStatusFromTheReportPanels)
     forms::Control* other = nullptr;
     Run([&] {
         forms::Form& report = Form("Form5");
-        section = &report.Add(forms::ControlKind::Panel, "SecStatus");
-        other = &report.Add(forms::ControlKind::Panel, "OHLDeflStatus");
+        section = &report.Ctl("SecStatus");
+        other = &report.Ctl("OHLDeflStatus");
     });
     for (const Case& c : cases) {
         section->SetCaption(c.section);

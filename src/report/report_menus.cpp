@@ -1,0 +1,127 @@
+#include "report/report_menus.h"
+
+#include <functional>
+
+#include "criteria/material_group.h"
+#include "platform/message.h"
+#include "report/report_status.h"
+#include "shell/exit_question.h"
+#include "shell/help_form.h"
+#include "shell/report_notes.h"
+#include "shell/restart_defaults.h"
+
+namespace kelvorin::report {
+namespace {
+
+constexpr std::int16_t kCtrlMask = 2;
+constexpr std::int16_t kKeyN = 'N';
+
+void UnloadIfLoaded(state::App& app, const char* name)
+{
+    if (app.forms().IsLoaded(name)) app.form(name).Unload();
+}
+
+void HideIfLoaded(state::App& app, const char* name)
+{
+    if (app.forms().IsLoaded(name)) app.form(name).Hide();
+}
+
+// The report and the data record that was made from it go together.
+void UnloadReportAndRecord(state::App& app)
+{
+    app.form("Form5").Unload();
+    UnloadIfLoaded(app, "Form6");
+}
+
+const char* ProposingForm(std::int16_t group)
+{
+    if (group == criteria::kSclGroup || group == criteria::kCustomValuesGroup) return "Form2";
+    if (group == criteria::kSteelGroup) return "Form22";
+    return "Form3";
+}
+
+void OnClick(forms::Form& form, const char* item, std::function<void()> command)
+{
+    form.Ctl(item).on_click = [command = std::move(command)](forms::Control&) { command(); };
+}
+
+// Runs a menu item as its shortcut does: only while it can be chosen.
+bool Choose(forms::Control& item)
+{
+    if (!item.Visible() || !item.Enabled()) return false;
+    item.RaiseClick();
+    return true;
+}
+
+}  // namespace
+
+void BackFromReport(state::App& app)
+{
+    app.scl.back_from_report_flag = -1;
+    app.selection.selection_status_text = ReportStatusSummary(app);
+    forms::Form& destination = app.form(ProposingForm(criteria::ChosenGroup(app.form("Form1"))));
+    app.form("Form5").Hide();
+    destination.Show();
+    UnloadReportAndRecord(app);
+}
+
+void CriteriaFromReport(state::App& app)
+{
+    app.selection.selection_status_text = ReportStatusSummary(app);
+    app.form("Form1").Show();
+    UnloadReportAndRecord(app);
+    if (app.session.steel_beam_flag == -1) UnloadIfLoaded(app, "Form22");
+}
+
+void DataRecordFromReport(state::App& app)
+{
+    app.form("Form6").Show();
+    app.form("Form5").Hide();
+}
+
+void HelpFromReport(state::App& app) { shell::OpenHelp(app, app.form("Form5")); }
+
+void NewFromReport(state::App& app)
+{
+    const platform::MsgAnswer answer = app.platform().MessageBox(
+        {kSaveWorkReminder, platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
+    if (answer != platform::MsgAnswer::No) return;
+    shell::AskToRetainNotes(app, shell::kRetainNotesForBeam);
+    HideIfLoaded(app, "Form4");
+    app.session.load_and_print_flag = 0;
+    app.session.report_shown_flag = 0;
+    shell::NewDefault(app);
+    UnloadReportAndRecord(app);
+    HideIfLoaded(app, "Form3");
+}
+
+void InstallReportMenus(state::App& app, forms::Form& form5)
+{
+    OnClick(form5, "backmnu", [&app] { BackFromReport(app); });
+    OnClick(form5, "MnuBack", [&app] { BackFromReport(app); });
+    OnClick(form5, "MnuCriteria", [&app] { CriteriaFromReport(app); });
+    OnClick(form5, "MnuDataRecord", [&app] { DataRecordFromReport(app); });
+    OnClick(form5, "MnuHelp", [&app] { HelpFromReport(app); });
+    OnClick(form5, "MnuExit", [&app] { shell::ConfirmExit(app); });
+    OnClick(form5, "MnuNew", [&app] { NewFromReport(app); });
+
+    form5.SetKeyPreview(true);
+    form5.on_key_down = [](forms::Form& self, std::int16_t& keyCode, std::int16_t shift) {
+        const char* item = nullptr;
+        if (shift == 0 && keyCode == forms::keys::kF1) item = "MnuCriteria";
+        if (shift == 0 && keyCode == forms::keys::kF2) item = "MnuBack";
+        if (shift == 0 && keyCode == forms::keys::kF4) item = "MnuDataRecord";
+        if (shift == kCtrlMask && keyCode == kKeyN) item = "MnuNew";
+        if (shift == 0 && keyCode == forms::keys::kReturn) {
+            // "OK  Select Member" is the default button: Enter presses it
+            // unless another button has the focus.
+            const forms::Control* focused = self.ActiveControl();
+            const bool on_button = focused != nullptr && (focused->Kind() == forms::ControlKind::Button ||
+                                                          focused->Kind() == forms::ControlKind::Button3D);
+            if (!on_button) item = "Command2";
+        }
+        if (item != nullptr && Choose(self.Ctl(item))) keyCode = 0;
+    };
+}
+
+}  // namespace kelvorin::report

@@ -1,0 +1,18 @@
+#include "steel/steel_checks.h"
+
+#include "platform/message.h"
+
+namespace kelvorin::steel {
+
+SteelCalcEnd SteelCalc(state::App& app)
+{
+    // The family's rows are empty until the steel shape table is part of the
+    // program: no designation can match one.
+    app.platform().Beep();
+    app.platform().MessageBox({kNoMatchingShape, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+    return SteelCalcEnd::NoMatchingRow;
+}
+
+WebBearingEnd ComputeWebBearing(state::App& /*app*/) { return WebBearingEnd::NoShape; }
+
+}  // namespace kelvorin::steel
