@@ -48,6 +48,11 @@ struct SelectionState {
     std::string selected_breadth_text;  // breadth of the last tested wood member
     std::string selected_depth_text;    // depth of the last tested wood member
     std::string selected_species_text;  // species and grade of the last tested wood member
+    std::string selected_steel_text;    // steel size of the last steel test
+    std::string saved_selection_date;   // date of the selection a criteria file brought back
+    // True after a criteria file was loaded, until a member is tested or
+    // selected.
+    bool saved_selection_flag = false;
 };
 
 // The heading of every printout and the printout settings, kept in the

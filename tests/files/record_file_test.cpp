@@ -37,15 +37,28 @@ TEST_F(RecordFile, SavesAndLoadsARecord)
     EXPECT_EQ(loaded.reader->Int32(), 42);
 }
 
-TEST_F(RecordFile, SavingOverALongerFileKeepsItsTail)
+TEST_F(RecordFile, SavingOverALongerFileLeavesExactlyTheRecord)
 {
     const Bytes old = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     ASSERT_TRUE(platform.WriteFile(path, old));
     ASSERT_EQ(SaveRecordFile(platform, path, Record(-2007, 1)), SaveOutcome::Saved);
-    Bytes expected = Record(-2007, 1);
-    expected.insert(expected.end(), {7, 8, 9});
-    EXPECT_EQ(platform.ReadFile(path), expected);
+    EXPECT_EQ(platform.ReadFile(path), Record(-2007, 1));
     EXPECT_EQ(LoadRecordFile(platform, path, kLength, {-2007}).outcome, LoadOutcome::Ok);
+}
+
+TEST_F(RecordFile, LoadingReadsOnlyTheRecordAndNeverCreatesAFile)
+{
+    Bytes longer = Record(-2007, 7);
+    longer.resize(longer.size() + 1000, 0xAB);
+    ASSERT_TRUE(platform.WriteFile(path, longer));
+    const LoadResult loaded = LoadRecordFile(platform, path, kLength, {-2007});
+    ASSERT_EQ(loaded.outcome, LoadOutcome::Ok);
+    EXPECT_EQ(loaded.bytes.size(), kLength);
+
+    const std::string missing = platform.PathOf("none.CRI");
+    EXPECT_EQ(LoadRecordFile(platform, missing, kLength, {-2007}).outcome, LoadOutcome::Missing);
+    EXPECT_FALSE(platform.FileExists(missing));
+    EXPECT_EQ(LoadRecordFile(platform, platform.CurrentFolder(), kLength, {-2007}).outcome, LoadOutcome::Missing);
 }
 
 TEST_F(RecordFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary)
@@ -61,15 +74,6 @@ TEST_F(RecordFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary)
         EXPECT_EQ(platform.ReadFile(path), Record(-2007, 1)) << failure.what;
         EXPECT_FALSE(platform.FileExists(TemporaryPathFor(path))) << failure.what;
     }
-}
-
-TEST_F(RecordFile, AnUnreadableLongerFileIsNotReplaced)
-{
-    const Bytes old = {1, 2, 3, 4, 5, 6, 7, 8};
-    ASSERT_TRUE(platform.WriteFile(path, old));
-    platform.FailReadsOf(path);
-    EXPECT_EQ(SaveRecordFile(platform, path, Record(-2007, 2)), SaveOutcome::Failed);
-    EXPECT_EQ(platform.FileSize(path), old.size());
 }
 
 TEST_F(RecordFile, LoadingTellsWhatIsWrongWithTheFile)
