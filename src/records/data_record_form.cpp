@@ -1,0 +1,78 @@
+#include "records/data_record_form.h"
+
+#include "records/data_record_commands.h"
+#include "records/data_record_fill.h"
+#include "records/data_record_layout.h"
+
+namespace kelvorin::records {
+namespace {
+
+using forms::ControlKind;
+
+void AddLabel(forms::Form& form, const DataRecordLabel& spec)
+{
+    forms::Control& label = form.Add(ControlKind::Label, std::string(spec.name));
+    label.SetCaption(std::string(spec.caption));
+    label.Move(spec.left, spec.top, spec.width, spec.height);
+    label.SetAlignment(spec.alignment);
+    forms::Font font;
+    font.bold = (spec.style & kBold) != 0;
+    font.italic = (spec.style & kHeading) != 0;
+    font.underline = (spec.style & (kHeading | kUnderline)) != 0;
+    label.SetFont(font);
+    if ((spec.style & kDarkRedText) != 0) {
+        label.SetForeColor(forms::kDarkRed);
+    }
+    if ((spec.style & kBordered) != 0) {
+        label.SetBorderStyle(1);
+    }
+    label.SetTransparent(true);
+}
+
+forms::Control& AddMenu(forms::Form& form, const char* name, const char* caption, forms::Control* parent = nullptr)
+{
+    forms::Control& item = form.Add(ControlKind::Menu, name);
+    item.SetCaption(caption);
+    item.SetContainer(parent);
+    return item;
+}
+
+void DesignMenus(forms::Form& form)
+{
+    // A shortcut is shown after a tab in the item's caption; the form's key
+    // preview carries it out.
+    AddMenu(form, "backmnu", "<- &Back");
+    forms::Control& file = AddMenu(form, "MnuFile", "&File");
+    AddMenu(form, "MnuNew", "&New\tCtrl+N", &file);
+    AddMenu(form, "MnuSeparator", "-", &file);
+    AddMenu(form, "MnuOpenData", "&Load Data Record...\tCtrl+L", &file);
+    AddMenu(form, "MnuSaveData", "&Save Data Record...\tCtrl+S", &file);
+    AddMenu(form, "MnuCopyClip", "&Copy to Clipboard\tCtrl+C", &file);
+    AddMenu(form, "Mnuline", "-", &file);
+    AddMenu(form, "MnuPrint", "&Print...\tCtrl+P", &file);
+    AddMenu(form, "AaSpace", "-", &file);
+    AddMenu(form, "MnuExit", "E&xit Kelvorin", &file);
+    forms::Control& go = AddMenu(form, "MnuGoto", "&Goto");
+    AddMenu(form, "MnuCriteria", "Criteria Form&1\tF1", &go);
+    AddMenu(form, "MnuBack", "Report Form&3\tF3", &go);
+    AddMenu(form, "MnuHelp", "&Help");
+}
+
+}  // namespace
+
+void DesignForm6(state::App& app, forms::Form& form)
+{
+    form.SetCaption(" Kelvorin      Data Record Form 4");
+    DesignMenus(form);
+    for (const DataRecordLabel& spec : DataRecordLabels()) {
+        AddLabel(form, spec);
+    }
+    forms::Control& print = form.Add(ControlKind::Button, "Command1");
+    print.SetCaption("&Print");
+    print.Move(8160, 300, 1032, 372);
+    form.SetClientSize(kForm6ClientWidth, kForm6ClientHeight);
+    WireDataRecordCommands(app, form);
+    form.on_activate = [&app](forms::Form&) { FillDataRecord(app); };
+}
+
+}  // namespace kelvorin::records
