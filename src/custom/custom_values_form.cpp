@@ -1,5 +1,7 @@
 #include "custom/custom_values_form.h"
 
+#include "custom/custom_values_file_controls.h"
+
 #include <array>
 #include <string>
 
@@ -159,12 +161,13 @@ void DesignBeamSize(forms::Form& form)
 
 }  // namespace
 
-void DesignForm2(state::App& /*app*/, forms::Form& form)
+void DesignForm2(state::App& app, forms::Form& form)
 {
     form.SetCaption(" Kelvorin     Custom Values Form 2");
     DesignBreadthGroup(form);
     DesignValueBoxes(form);
     DesignBeamSize(form);
+    DesignForm2FileControls(app, form);
     form.SetClientSize(10515, 6840);
 }
 

@@ -34,7 +34,7 @@ std::string DefaultExtensionOf(const RecordKind& kind);
 platform::FileDialogRequest OpenRequest(const RecordKind& kind);
 platform::FileDialogRequest SaveRequest(const RecordKind& kind);
 
-enum class ReadOutcome { Loaded, Cancelled, WrongFile, Failed };
+enum class ReadOutcome { Loaded, Cancelled, WrongFile, Refused, Failed };
 
 struct RecordRead {
     ReadOutcome outcome = ReadOutcome::Failed;

@@ -1,5 +1,6 @@
 #include "criteria/form1_design.h"
 #include "custom/custom_values_form.h"
+#include "files/data_record_file_menus.h"
 #include "records/data_record_form.h"
 #include "records/report_header_form.h"
 #include "report/test_report_form.h"
@@ -33,7 +34,10 @@ void RegisterForms(App& app)
     Add(app, "Form3", wood::DesignForm3);
     Add(app, "Form4", shell::DesignForm4);
     Add(app, "Form5", report::DesignForm5);
-    Add(app, "Form6", records::DesignForm6);
+    Add(app, "Form6", [](App& a, forms::Form& form) {
+        records::DesignForm6(a, form);
+        files::InstallDataRecordFileMenus(a, form);
+    });
     Add(app, "Form7", records::DesignForm7);
     Add(app, "Form8", shell::DesignForm8);
     Add(app, "Form9", statics::DesignForm9);
