@@ -75,22 +75,38 @@ void SetLumberCheck(forms::Control& check, std::int16_t flag)
     else if (flag == 0) check.SetValue(std::int16_t{0});
 }
 
-// Steps 6 and 7: the other breadth groups and the shape, then the custom
-// values material on the criteria form (its rule clears the selection).
-void TakeGroupsAndMaterial(state::App& app, forms::Form& f, const R& r)
+bool AnyGroup(const R& r)
 {
+    return r.dimension2x_flag != 0 || r.dimension4x_flag != 0 || r.timber6x_flag != 0 || r.glulam_flag != 0 ||
+           r.glulam_header_flag != 0;
+}
+
+// The criteria form's material becomes custom values. Its rule clears the
+// member selection and, when the material changes, unloads the custom
+// values form: that happens before the form is filled, and a form that was
+// on the screen is shown again.
+void ChooseCustomMaterial(state::App& app)
+{
+    const bool shown = app.forms().IsLoaded("Form2") && app.form("Form2").Visible();
+    forms::Form& criteria = app.form("Form1");
+    criteria.Ctl("group", kCustomGroup).SetValue(true);
+    criteria.Ctl("Combo1").SetListIndex(kCustomGroup);
+    if (shown && !(app.forms().IsLoaded("Form2") && app.form("Form2").Visible())) app.form("Form2").Show();
+}
+
+// Steps 4, 6 and 7: the breadth groups and the shape; with a group, the
+// custom values frame in place of the SCL one.
+void TakeGroups(forms::Form& f, const R& r)
+{
+    f.Ctl("Wid2x").SetValue(r.dimension2x_flag != 0);
+    f.Ctl("Wid4x").SetValue(r.dimension4x_flag != 0);
     f.Ctl("Wid6x").SetValue(r.timber6x_flag != 0);
     f.Ctl("Roundoption").SetValue(r.round_flag != 0);
     f.Ctl("WidGLB").SetValue(r.glulam_flag != 0);
     f.Ctl("WidGLBHDR").SetValue(r.glulam_header_flag != 0);
-    bool anyGroup = false;
-    for (const char* name : {"Wid2x", "Wid4x", "Wid6x", "WidGLB", "WidGLBHDR"}) anyGroup = anyGroup || f.Ctl(name).Value() != 0;
-    if (!anyGroup) return;
+    if (!AnyGroup(r)) return;
     f.Ctl("Frame3D4").SetVisible(false);
     f.Ctl("Frame3D2").SetVisible(true);
-    forms::Form& criteria = app.form("Form1");
-    criteria.Ctl("group", kCustomGroup).SetValue(true);
-    criteria.Ctl("Combo1").SetListIndex(kCustomGroup);
     for (std::int16_t i = 0; i < 5; ++i) {
         f.Ctl("LVLab", i).SetCaption("");
         f.Ctl("LVLbut", i).SetVisible(false);
@@ -218,18 +234,17 @@ ReadOutcome OpenCustomValues(state::App& app)
         ShowLoadFailure(app, kind);
         return ReadOutcome::Failed;
     }
-    forms::Form& f = app.form("Form2");
     // Without 2x or 4x the file needs the 6x groups, which repetitive use
     // has disabled: refused before anything is set.
-    if (r.dimension2x_flag == 0 && r.dimension4x_flag == 0 && !f.Ctl("Wid6x").Enabled()) {
+    if (r.dimension2x_flag == 0 && r.dimension4x_flag == 0 && !app.form("Form2").Ctl("Wid6x").Enabled()) {
         app.platform().Beep();
         app.platform().MessageBox({kSixByRefusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation});
         return ReadOutcome::Refused;
     }
-    f.Ctl("Wid2x").SetValue(r.dimension2x_flag != 0);
-    f.Ctl("Wid4x").SetValue(r.dimension4x_flag != 0);
-    TakeGroupsAndMaterial(app, f, r);
-    TakeValues(app, f, r);
+    if (AnyGroup(r)) ChooseCustomMaterial(app);
+    forms::Form& form = app.form("Form2");
+    TakeGroups(form, r);
+    TakeValues(app, form, r);
     app.platform().MessageBox({CourtesyAlert(app.nds), platform::MsgButtons::Ok, platform::MsgIcon::Question,
                                "Kelvorin Courtesy Alert"});
     return ReadOutcome::Loaded;
