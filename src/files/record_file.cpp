@@ -2,15 +2,47 @@
 
 namespace kelvorin::files {
 
+namespace {
+
+// The bytes of the existing file past the record's length; nothing when
+// the file is missing or not longer than the record.
+std::optional<Bytes> TailPastRecord(platform::Platform& platform, const std::string& path,
+                                    std::size_t recordLength)
+{
+    if (!platform.FileExists(path))
+        return Bytes{};
+    const std::optional<std::uintmax_t> size = platform.FileSize(path);
+    if (!size)
+        return std::nullopt;
+    if (*size <= recordLength)
+        return Bytes{};
+    std::optional<Bytes> old = platform.ReadFile(path);
+    if (!old)
+        return std::nullopt;
+    if (old->size() <= recordLength)
+        return Bytes{};
+    return Bytes(old->begin() + static_cast<std::ptrdiff_t>(recordLength), old->end());
+}
+
+}  // namespace
+
 std::string TemporaryPathFor(const std::string& path)
 {
     return path + ".tmp~";
 }
 
-SaveOutcome SaveRecordFile(platform::Platform& platform, const std::string& path, const Bytes& record)
+SaveOutcome SaveRecordFile(platform::Platform& platform, const std::string& path, const Bytes& record,
+                           PastRecord pastRecord)
 {
+    Bytes contents = record;
+    if (pastRecord == PastRecord::Keep) {
+        const std::optional<Bytes> tail = TailPastRecord(platform, path, record.size());
+        if (!tail)
+            return SaveOutcome::Failed;
+        contents.insert(contents.end(), tail->begin(), tail->end());
+    }
     const std::string temporary = TemporaryPathFor(path);
-    if (platform.WriteFile(temporary, record) && platform.RenameFile(temporary, path))
+    if (platform.WriteFile(temporary, contents) && platform.RenameFile(temporary, path))
         return SaveOutcome::Saved;
     if (platform.FileExists(temporary))
         platform.RemoveFile(temporary);

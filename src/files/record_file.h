@@ -12,14 +12,21 @@ namespace kelvorin::files {
 
 enum class SaveOutcome { Saved, Failed };
 
+// What a save does with the bytes of an existing longer file past the
+// record: the user's record files hold exactly their record; the program
+// defaults file keeps them.
+enum class PastRecord { Drop, Keep };
+
 // The name of the temporary file a save writes beside its target.
 std::string TemporaryPathFor(const std::string& path);
 
 // Saves one record as the whole file at path. The bytes go to a temporary
 // file beside the target, which then replaces the target, so a failed save
 // leaves the old file as it was; on any failure the temporary file is
-// removed. The new file holds exactly the record.
-SaveOutcome SaveRecordFile(platform::Platform& platform, const std::string& path, const Bytes& record);
+// removed. An old file that cannot be read fails a save that keeps its
+// tail.
+SaveOutcome SaveRecordFile(platform::Platform& platform, const std::string& path, const Bytes& record,
+                           PastRecord pastRecord = PastRecord::Drop);
 
 // Missing: no file of that name (a folder included). Unreadable: a file
 // that cannot be read.

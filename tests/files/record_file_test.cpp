@@ -46,6 +46,21 @@ TEST_F(RecordFile, SavingOverALongerFileLeavesExactlyTheRecord)
     EXPECT_EQ(LoadRecordFile(platform, path, kLength, {-2007}).outcome, LoadOutcome::Ok);
 }
 
+TEST_F(RecordFile, ASaveThatKeepsTheTailKeepsIt)
+{
+    const Bytes old = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ASSERT_TRUE(platform.WriteFile(path, old));
+    ASSERT_EQ(SaveRecordFile(platform, path, Record(-2007, 1), PastRecord::Keep), SaveOutcome::Saved);
+    Bytes expected = Record(-2007, 1);
+    expected.insert(expected.end(), {7, 8, 9});
+    EXPECT_EQ(platform.ReadFile(path), expected);
+
+    // An old file it cannot read is not replaced.
+    platform.FailReadsOf(path);
+    EXPECT_EQ(SaveRecordFile(platform, path, Record(-2007, 2), PastRecord::Keep), SaveOutcome::Failed);
+    EXPECT_EQ(platform.FileSize(path), expected.size());
+}
+
 TEST_F(RecordFile, LoadingReadsOnlyTheRecordAndNeverCreatesAFile)
 {
     Bytes longer = Record(-2007, 7);
