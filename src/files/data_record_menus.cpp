@@ -66,12 +66,4 @@ void GoToDataRecord(state::App& app)
     }
 }
 
-void LoadDataRecordOnForm6(state::App& app)
-{
-    // The report header form then treats the record as a beam record.
-    // (Column and stud flags join here when their records exist.)
-    app.session.report_shown_flag = 0;
-    OpenDataRecord(app);
-}
-
 }  // namespace kelvorin::files

@@ -1,7 +1,6 @@
 #pragma once
 // The commands that bring a saved beam data record onto the data record
-// form: the criteria form's "Load Data&Record..." and "&DataRecord", and
-// the data record form's "&Load Data Record...".
+// form: the criteria form's "Load Data&Record..." and "&DataRecord".
 
 #include "state/app.h"
 
@@ -12,8 +11,5 @@ namespace kelvorin::files {
 void LoadDataRecordFromCriteria(state::App& app);
 // "&DataRecord" (F4).
 void GoToDataRecord(state::App& app);
-// "&Load Data Record..." of the data record form: the record in hand is a
-// beam record.
-void LoadDataRecordOnForm6(state::App& app);
 
 }  // namespace kelvorin::files

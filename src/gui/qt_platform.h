@@ -31,8 +31,7 @@ public:
     void Beep() override;
     bool SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
-    // With no printer installed it offers a PDF file instead: a save dialog
-    // asks its name and the printer writes there.
+    // The print dialog; with no printer installed it offers a PDF file.
     std::optional<platform::PrintSetup> PrintDialog(const platform::PrintDialogRequest& request) override;
     platform::Printer& printer() override { return *printer_; }
     // On the printer the program prints on; with none installed a save
@@ -58,8 +57,6 @@ protected:
                                               const std::string& startFolder) override;
 
 private:
-    std::optional<platform::PrintSetup> PrintToPdf(const platform::PrintDialogRequest& request);
-
     QWidget* dialogParent_;
     std::unique_ptr<QtPrinter> printer_;
     FormImageSource formImageSource_;

@@ -1,5 +1,6 @@
 #include <QFileDialog>
 #include <QPageSetupDialog>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -52,14 +53,16 @@ std::optional<std::string> QtPlatform::ShowFileDialog(platform::FileDialogKind k
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
+// The printer for this job, chosen in the dialog; the next dialog of the run
+// starts on it. The system's default printer is never changed. Without a
+// printer installed the dialog offers "Print to File (PDF)".
 std::optional<platform::PrintSetup> QtPlatform::PrintDialog(const platform::PrintDialogRequest& request)
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        return PrintToPdf(request);
-
     QPrinter& device = printer_->device();
-    if (device.outputFormat() != QPrinter::NativeFormat)
-        device.setOutputFormat(QPrinter::NativeFormat);
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && device.outputFormat() != QPrinter::PdfFormat)
+        device.setOutputFormat(QPrinter::PdfFormat);
+    if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
+        device.setOutputFileName(QDir(QString::fromStdString(CurrentFolder())).filePath(QStringLiteral("DataRecord.pdf")));
     device.setPageOrientation(QtOrientation(request.orientation));
 
     int copies = 1;
@@ -69,31 +72,23 @@ std::optional<platform::PrintSetup> QtPlatform::PrintDialog(const platform::Prin
             return std::nullopt;
     } else {
         device.setCopyCount(request.copies);
+        device.setPrintRange(QPrinter::AllPages);
         QPrintDialog dialog(&device, dialogParent_);
-        // Only printer, copies and orientation: no file, range or selection.
-        dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+        // Printer, copies and orientation; no page range, selection or
+        // current page. Printing to a PDF file stays offered.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         copies = device.copyCount();
-        // The program prints each copy as a document of its own.
+        // The program prints each copy itself.
         device.setCopyCount(1);
     }
     const Orientation orientation = device.pageLayout().orientation() == QPageLayout::Landscape
                                         ? Orientation::Landscape
                                         : Orientation::Portrait;
-    return platform::PrintSetup{device.printerName().toStdString(), copies, orientation, {}};
-}
-
-std::optional<platform::PrintSetup> QtPlatform::PrintToPdf(const platform::PrintDialogRequest& request)
-{
-    const std::optional<std::string> path =
-        SaveFileDialog({"Save as PDF", "", "PDF Files (*.pdf)|*.pdf|", 1, "pdf", true});
-    if (!path)
-        return std::nullopt;
-    printer_->SetOutputFile(*path);
-    printer_->SetOrientation(request.orientation);
-    // Every copy would replace the same file, so one is enough.
-    return platform::PrintSetup{"Save as PDF", 1, request.orientation, *path};
+    const bool toFile = device.outputFormat() == QPrinter::PdfFormat;
+    return platform::PrintSetup{toFile ? std::string("Print to File (PDF)") : device.printerName().toStdString(),
+                                copies, orientation, toFile ? device.outputFileName().toStdString() : std::string()};
 }
 
 }  // namespace kelvorin::gui

@@ -1,10 +1,12 @@
 #include "gui/qt_printer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -33,7 +35,8 @@ std::vector<std::string> ToStrings(const QStringList& list)
 
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    printer_->setFullPage(true);
+    // The program's (0, 0) is the printable area's corner.
+    printer_->setFullPage(false);
 }
 
 QtPrinter::~QtPrinter()
@@ -48,14 +51,15 @@ void QtPrinter::SetOutputFile(const std::string& pdfPath)
     printer_->setOutputFileName(QString::fromStdString(pdfPath));
 }
 
+// The printable area in whole twips.
 double QtPrinter::PageWidth() const
 {
-    return std::round(printer_->pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint);
+    return std::floor(printer_->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint);
 }
 
 double QtPrinter::PageHeight() const
 {
-    return std::round(printer_->pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint);
+    return std::floor(printer_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint);
 }
 
 double QtPrinter::TextWidth(const std::string& text)
@@ -103,9 +107,21 @@ bool QtPrinter::SelectPrinter(const std::string& name)
     return true;
 }
 
+// The families the system has, with "Arial" listed where it resolves to a
+// metric-compatible face, so that a printout laid out for Arial keeps its
+// widths on a machine without Arial itself.
 std::vector<std::string> QtPrinter::FontNames() const
 {
-    return ToStrings(QFontDatabase::families());
+    std::vector<std::string> names = ToStrings(QFontDatabase::families());
+    const bool listed = std::find(names.begin(), names.end(), "Arial") != names.end();
+    if (!listed && ArialIsMetricCompatible()) names.insert(names.begin(), "Arial");
+    return names;
+}
+
+bool QtPrinter::ArialIsMetricCompatible()
+{
+    const QString face = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    return face == QStringLiteral("Liberation Sans") || face == QStringLiteral("Arimo");
 }
 
 bool QtPrinter::DrawText(double x, double y, const std::string& text)
@@ -212,8 +228,10 @@ double QtPrinter::Twips(double dots) const
 
 void QtPrinter::UseLinePen()
 {
+    // A dot is 1/DotsPerInch inch on paper, whatever the device's resolution.
+    const double dots = DrawWidth() > 0 ? DrawWidth() : 1;
     QPen pen(Qt::black);
-    pen.setWidthF(DrawWidth() > 0 ? DrawWidth() : 1);  // printer dots: the painter draws in dots
+    pen.setWidthF(dots * printer_->resolution() / DotsPerInch());
     painter_->setPen(pen);
 }
 

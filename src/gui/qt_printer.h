@@ -14,7 +14,7 @@ namespace kelvorin::gui {
 
 // The system printer through QPrinter and QPainter. The program's twips
 // are turned into printer dots at the printer's resolution; (0, 0) is the
-// paper's top left corner (full-page mode). Fonts resolve through the
+// printable area's top left corner and the page is that area. Fonts resolve through the
 // system's font configuration ("Arial" may print as a metric-compatible
 // substitute). Make it after the QApplication.
 class QtPrinter final : public platform::Printer {
@@ -38,6 +38,8 @@ public:
     std::string DeviceName() const override;
     bool SelectPrinter(const std::string& name) override;
     std::vector<std::string> FontNames() const override;
+    // Whether "Arial" resolves to a face with Arial's metrics.
+    static bool ArialIsMetricCompatible();
 
 protected:
     bool DrawText(double x, double y, const std::string& text) override;

@@ -52,9 +52,13 @@ public:
     void SetItalic(bool on) { font_.italic = on; }
     void SetUnderline(bool on) { font_.underline = on; }
 
-    // Width of lines and outlines in printer dots.
+    // Width of lines and outlines in printer dots. A dot is 1/300 inch, or
+    // 1/600 inch for a 600 dpi printout, whatever the device's resolution,
+    // so that a PDF looks like paper.
     int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int dots) { drawWidth_ = dots; }
+    int DotsPerInch() const { return dotsPerInch_; }
+    void SetDotsPerInch(int dotsPerInch) { dotsPerInch_ = dotsPerInch > 0 ? dotsPerInch : 300; }
 
     // Width of the text in the current font and style, in twips.
     virtual double TextWidth(const std::string& text) = 0;
@@ -111,6 +115,7 @@ private:
     double currentY_ = 0;
     PrinterFont font_;
     int drawWidth_ = 1;
+    int dotsPerInch_ = 300;
 };
 
 }  // namespace kelvorin::platform

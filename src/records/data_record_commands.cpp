@@ -1,11 +1,206 @@
 #include "records/data_record_commands.h"
 
+#include "records/data_record_sections.h"
+#include "records/record_dispatch.h"
+#include "shell/exit_question.h"
+#include "shell/form_centring.h"
+#include "shell/help_form.h"
+#include "shell/restart_defaults.h"
+
 namespace kelvorin::records {
+namespace {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+constexpr std::int16_t kCtrlMask = 2;
+constexpr std::int16_t kKeyC = 'C';
+constexpr std::int16_t kKeyL = 'L';
+constexpr std::int16_t kKeyN = 'N';
+constexpr std::int16_t kKeyP = 'P';
+constexpr std::int16_t kKeyS = 'S';
+
+constexpr const char* kNewBeamReminder =
+    "Starting a new beam calculation removes the current beam data from memory.\r\r"
+    "If you have NOT saved your work, select YES and then save by one of these methods:\r\r"
+    "1. Print the Data Record.\r\r"
+    "2. Copy the Data Record to another application (see Help for this procedure).\r\r"
+    "3. Save the Beam Criteria (in Form1) by selecting from the menu, FILE, SAVE BEAM.\r\r"
+    "4. Save the Data Record as a text file by selecting from the data record menu, FILE, SAVE...\r\r"
+    "        NEED TO SAVE YOUR WORK?";
+
+bool FromFile(const state::App& app) { return app.session.data_record_from_file_flag == -1; }
+
+MsgAnswer AskLeavingFileRecord(state::App& app, const char* destination, const char* reloadHint)
+{
+    const std::string prompt =
+        std::string("The current information on the Data Record was loaded from a disk file and is only text.  "
+                    "It will be lost if you go to the ") +
+        destination + ".\r\r" + reloadHint;
+    return app.platform().MessageBox({prompt, MsgButtons::OkCancel, MsgIcon::Information, "Kelvorin"});
+}
+
+// The print and save entries: the beam record goes to the report header
+// form, which offers both printing and saving.
+void HandOver(state::App& app, bool hideRecord)
+{
+    HandOverRecord(app, state::RecordKind::Beam);
+    if (hideRecord) app.form("Form6").Hide();
+    forms::Form& header = app.form("Form7");
+    header.Show();
+    header.Refresh();
+}
+
+bool AnyNoteBoxFilled(state::App& app)
+{
+    forms::Form& notes = app.form("Form21");
+    for (int line = 1; line <= 7; ++line) {
+        if (!notes.Ctl("Text" + std::to_string(line)).Text().empty()) return true;
+    }
+    return false;
+}
+
+void ClearNotes(state::App& app)
+{
+    forms::Form& notes = app.form("Form21");
+    for (int line = 1; line <= 7; ++line) notes.Ctl("Text" + std::to_string(line)).SetText("");
+    for (std::string& line : app.notes.note_lines) line.clear();
+}
+
+void OpenData(state::App& app)
+{
+    HandOverRecord(app, state::RecordKind::Beam);
+    app.session.report_shown_flag = 0;
+    if (app.printing.record_files.open_data_record) app.printing.record_files.open_data_record(app);
+}
+
+void CopyToClipboard(state::App& app)
+{
+    if (app.printing.record_files.copy_beam_record_to_clipboard) {
+        app.printing.record_files.copy_beam_record_to_clipboard(app);
+    }
+}
+
+void OnClick(forms::Form& form, const char* name, std::function<void()> action)
+{
+    form.Ctl(name).on_click = [action = std::move(action)](forms::Control&) { action(); };
+}
+
+bool Choose(forms::Control& item)
+{
+    if (!item.Visible() || !item.Enabled()) return false;
+    item.RaiseClick();
+    return true;
+}
+
+void WireShortcuts(forms::Form& form)
+{
+    form.SetKeyPreview(true);
+    form.on_key_down = [](forms::Form& self, std::int16_t& keyCode, std::int16_t shift) {
+        const char* item = nullptr;
+        if (shift == kCtrlMask) {
+            switch (keyCode) {
+            case kKeyN: item = "MnuNew"; break;
+            case kKeyL: item = "MnuOpenData"; break;
+            case kKeyS: item = "MnuSaveData"; break;
+            case kKeyC: item = "MnuCopyClip"; break;
+            case kKeyP: item = "MnuPrint"; break;
+            default: break;
+            }
+        } else if (shift == 0 && keyCode == forms::keys::kF1) {
+            item = "MnuCriteria";
+        } else if (shift == 0 && keyCode == forms::keys::kF3) {
+            item = "MnuBack";
+        }
+        if (item != nullptr && Choose(self.Ctl(item))) keyCode = 0;
+    };
+}
+
+}  // namespace
+
+void HandOverForPrinting(state::App& app)
+{
+    HandOver(app, app.session.load_and_print_flag == -1);
+}
+
+void GoBackToReport(state::App& app)
+{
+    forms::Form& record = app.form("Form6");
+    if (FromFile(app)) {
+        const MsgAnswer answer = AskLeavingFileRecord(
+            app, "Report Form3", "You may re-load this Data Record text file later if you choose to return.");
+        if (answer != MsgAnswer::Ok) return;
+        if (app.session.report_shown_flag == 0) {
+            app.form("Form1").Show();
+            record.Unload();
+        } else {
+            app.form("Form5").Show();
+            record.Hide();
+            record.Unload();
+        }
+    } else {
+        record.Hide();
+        app.form("Form5").Show();
+        record.Unload();
+    }
+    // Only a status that a test report gave belongs to the current beam.
+    if (app.session.report_shown_flag == -1) app.selection.selection_status_text = SelectionStatus(app);
+}
+
+void GoToCriteria(state::App& app)
+{
+    forms::Form& record = app.form("Form6");
+    forms::Form& criteria = app.form("Form1");
+    if (FromFile(app)) {
+        const MsgAnswer answer = AskLeavingFileRecord(
+            app, "Criteria Form1", "You may reload the Data Record text file later if you choose to return.");
+        if (answer != MsgAnswer::Ok) return;
+        criteria.Show();
+        criteria.Ctl("MnuDataRecord").SetEnabled(false);
+        record.Unload();
+    } else {
+        criteria.Show();
+        record.Unload();
+        if (app.session.steel_beam_flag == -1 && app.forms().IsLoaded("Form22")) app.form("Form22").Unload();
+    }
+    if (app.session.report_shown_flag == -1) app.selection.selection_status_text = SelectionStatus(app);
+}
+
+void NewBeamFromRecord(state::App& app)
+{
+    const MsgAnswer reminder = app.platform().MessageBox(
+        {kNewBeamReminder, MsgButtons::YesNo, MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
+    if (reminder != MsgAnswer::No) return;
+    if (AnyNoteBoxFilled(app)) {
+        const MsgAnswer keep = app.platform().MessageBox({"Do you wish to retain your notes for the next beam?",
+                                                          MsgButtons::YesNo, MsgIcon::Question,
+                                                          "SAVE YOUR NOTES REMINDER"});
+        if (keep == MsgAnswer::No) ClearNotes(app);
+    }
+    shell::NewDefault(app);
+    app.form("Form4").Hide();
+    app.form("Form5").Unload();
+    app.form("Form3").Hide();
+    app.form("Form6").Unload();
+}
 
 void WireDataRecordCommands(state::App& app, forms::Form& form)
 {
-    (void)app;
-    (void)form;
+    form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
+    shell::InstallCloseRule(app, form);
+    OnClick(form, "backmnu", [&app] { GoBackToReport(app); });
+    OnClick(form, "MnuBack", [&app] { GoBackToReport(app); });
+    OnClick(form, "MnuCriteria", [&app] { GoToCriteria(app); });
+    OnClick(form, "MnuNew", [&app] { NewBeamFromRecord(app); });
+    OnClick(form, "MnuOpenData", [&app] { OpenData(app); });
+    OnClick(form, "MnuSaveData", [&app] { HandOver(app, false); });
+    OnClick(form, "MnuPrint", [&app] { HandOver(app, false); });
+    OnClick(form, "Command1", [&app] { HandOverForPrinting(app); });
+    OnClick(form, "MnuCopyClip", [&app] { CopyToClipboard(app); });
+    OnClick(form, "MnuHelp", [&app, &form] { shell::OpenHelp(app, form); });
+    OnClick(form, "MnuExit", [&app] { shell::ConfirmExit(app); });
+    WireShortcuts(form);
 }
 
 }  // namespace kelvorin::records

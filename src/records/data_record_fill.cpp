@@ -1,10 +1,80 @@
 #include "records/data_record_fill.h"
 
-namespace kelvorin::records {
+#include <exception>
 
-void FillDataRecord(state::App& app)
+#include "records/data_record_commands.h"
+#include "records/data_record_sections.h"
+#include "records/record_text.h"
+#include "shell/form_centring.h"
+
+namespace kelvorin::records {
+namespace {
+
+constexpr const char* kFillFault =
+    "An Error was detected when loading the Data Record.  Please return to Criteria Form1 and proceed through a "
+    "beam calculation to ensure all the data is correct on the Data Record.";
+
+// Keep mode: no test report shown for the current beam, or a selection
+// saved in a loaded criteria file is pending. The record keeps its texts.
+bool KeepMode(const state::App& app)
 {
-    (void)app;
+    return app.session.report_shown_flag == 0 || app.session.saved_selection_flag;
+}
+
+void WriteRecord(state::App& app, forms::Form& record)
+{
+    FillHeaderLines(app, record);
+    FillSelectedMember(app, record);
+    FillConditions(app, record);
+    FillCheckTable(app, record);
+    FillDesignValues(app, record);
+    FillAdjustments(app, record);
+    FillDataRows(app, record);
+    FillLoadsTable(app, record);
+    CompactLoadsTable(app, record);
+    app.selection.selection_status_text = SelectionStatus(app);
+    RecordLabels labels(record);
+    labels.Hide("Label133Missing");
+    labels.Set("Label133Missing", app.report.default_heading2);
+    labels.Set("Label132", app.report.default_heading1);
+}
+
+// A record that could not be filled is never shown half filled: the form
+// goes back to its design and the user to the criteria form.
+void AbandonFill(state::App& app, forms::Form& record)
+{
+    app.platform().MessageBox(
+        {kFillFault, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+    record.Unload();
+    app.form("Form1").Show();
+    app.printing.load_and_print_return_flag = 0;
+}
+
+}  // namespace
+
+FillOutcome FillDataRecord(state::App& app)
+{
+    forms::Form& record = app.form("Form6");
+    shell::CenterFormOnScreen(app, record);
+    const bool keep = KeepMode(app);
+    record.Ctl("MnuBack").SetEnabled(!keep);
+    record.Ctl("backmnu").SetEnabled(!keep);
+    FillOutcome outcome = FillOutcome::Kept;
+    if (!keep) {
+        try {
+            WriteRecord(app, record);
+            outcome = FillOutcome::Filled;
+        } catch (const std::exception&) {
+            AbandonFill(app, record);
+            return FillOutcome::Failed;
+        }
+    }
+    if (app.session.load_and_print_flag == -1) HandOverForPrinting(app);
+    if (app.printing.load_and_print_return_flag == -1) {
+        app.printing.load_and_print_return_flag = 0;
+        GoToCriteria(app);
+    }
+    return outcome;
 }
 
 }  // namespace kelvorin::records

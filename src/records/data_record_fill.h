@@ -6,8 +6,14 @@
 
 namespace kelvorin::records {
 
+enum class FillOutcome {
+    Filled,  // every label written for the current beam
+    Kept,    // keep mode: the record holds the texts it had
+    Failed,  // a value could not be computed: the record is back to its design
+};
+
 // Fills Form6 (full fill or keep mode), then runs the load-and-print and
 // return steps.
-void FillDataRecord(state::App& app);
+FillOutcome FillDataRecord(state::App& app);
 
 }  // namespace kelvorin::records

@@ -1,7 +1,7 @@
 #pragma once
-// The report header form Form7. For now it holds only the boxes that the
-// program defaults fill and the default settings form writes: the two
-// heading lines, the preparer's initials and the 600 dpi printout switch.
+// The report header form Form7: the heading, project, description, ID,
+// date and initials of the data record in hand, which it prints, saves
+// and hands to the report notes and printout font forms.
 
 #include "forms/form.h"
 #include "state/app.h"

@@ -1,7 +1,8 @@
 #include "criteria/form1_design.h"
 #include "custom/custom_values_form.h"
-#include "files/data_record_file_menus.h"
+#include "files/record_file_commands.h"
 #include "records/data_record_form.h"
+#include "records/printout_font_form.h"
 #include "records/report_header_form.h"
 #include "report/test_report_form.h"
 #include "shell/about_form.h"
@@ -34,10 +35,7 @@ void RegisterForms(App& app)
     Add(app, "Form3", wood::DesignForm3);
     Add(app, "Form4", shell::DesignForm4);
     Add(app, "Form5", report::DesignForm5);
-    Add(app, "Form6", [](App& a, forms::Form& form) {
-        records::DesignForm6(a, form);
-        files::InstallDataRecordFileMenus(a, form);
-    });
+    Add(app, "Form6", records::DesignForm6);
     Add(app, "Form7", records::DesignForm7);
     Add(app, "Form8", shell::DesignForm8);
     Add(app, "Form9", statics::DesignForm9);
@@ -48,7 +46,9 @@ void RegisterForms(App& app)
     Add(app, "Form16", statics::DesignForm16);
     Add(app, "Form17", statics::DesignForm17);
     Add(app, "Form21", shell::DesignForm21);
+    Add(app, "Form24", records::DesignForm24);
     Add(app, "Form25", shell::DesignForm25);
+    files::InstallRecordFileCommands(app);
 }
 
 }  // namespace kelvorin::state

@@ -16,8 +16,10 @@
 #include "state/defaults_record.h"
 #include "state/manual_text.h"
 #include "state/nds_edition.h"
+#include "state/print_state.h"
 #include "state/report_notes.h"
 #include "state/session_state.h"
+#include "state/steel_state.h"
 #include "state/wood_checks.h"
 #include "state/wood_design_values.h"
 #include "state/wood_member.h"
@@ -56,6 +58,8 @@ public:
     StabilityState stability;
     DesignChecks design_checks;
     FbDisplayTable fb_display_table;
+    SteelState steel;
+    PrintState printing;
     // The record files' records in memory: the last criteria saved or
     // loaded, the last beam data record saved or loaded.
     CriteriaRecord criteria_record;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "state/calculated_load_boxes.h"
 #include "state/roof_load_rewrites.h"
 
 namespace kelvorin::state {
@@ -16,6 +17,7 @@ struct BeamLoads {
     float saved_increasing_load = 0;
     float saved_inc_uniform_load = 0;
     RoofLoadRewrites roof_load_rewrites;  // hips and valleys: the boxes' texts
+    CalculatedLoadBoxes calculated_boxes;  // the load boxes as last calculated
 
     // Hips and valleys: the weight of the triangular load, total and live (lb).
     float increasing_load_w = 0;

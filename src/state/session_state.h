@@ -31,6 +31,8 @@ struct SessionState {
     std::int16_t criteria_saving_flag = 0;  // -1 while the criteria file writer fills its record
     std::int16_t new_beam_declined_flag = 0;
     std::int16_t report_shown_flag = 0;
+    // True while the selection saved in a loaded criteria file is pending.
+    bool saved_selection_flag = false;
     std::int16_t pretest_flag = 0;
     // Where the deflection-limit cycle stands (0 to 4).
     std::int16_t deflection_limit_step = 2;

@@ -17,6 +17,7 @@ struct DesignValues {
     float fv_prime = 0;  // psi
     float e_prime = 0;   // million psi
     float fc_perp_prime = 0;  // psi
+    float fv_prime_no_splits = 0;  // psi, twice F'v: a member with no splits
     // The kind of the user's custom values, -1 when checked.
     std::int16_t so_pine_ref_values_flag = 0;
     std::int16_t mel_lumber_flag = 0;

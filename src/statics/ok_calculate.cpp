@@ -1,6 +1,7 @@
 #include "statics/ok_calculate.h"
 
 #include "statics/beam_statics.h"
+#include "statics/calculated_load_boxes.h"
 #include "statics/checked_math.h"
 #include "statics/criteria_validation.h"
 #include "statics/hand_off.h"
@@ -21,6 +22,7 @@ bool CheckAndPrepare(state::App& app)
     CautionSlopeOnDeadLoads(app);
     if (!CheckLoadBalance(app)) return false;
     AdjustLoadBoxes(app);
+    KeepCalculatedLoadBoxes(app);
     return true;
 }
 

@@ -1,0 +1,11 @@
+#include "records/record_dispatch.h"
+
+namespace kelvorin::records {
+
+void HandOverRecord(state::App& app, state::RecordKind kind)
+{
+    app.printing.print_dispatch = kind;
+    app.printing.header_stale = true;
+}
+
+}  // namespace kelvorin::records

@@ -1,0 +1,227 @@
+#include "records/report_header_commands.h"
+
+#include "numbers/calendar_time.h"
+#include "records/record_text.h"
+#include "shell/file_manager.h"
+#include "shell/focus_selection.h"
+#include "shell/form_centring.h"
+
+namespace kelvorin::records {
+namespace {
+
+using state::RecordKind;
+
+// Where each record kind keeps its header: the record form and the labels
+// of the selection, the two heading lines, project, description and ID.
+struct HeaderSource {
+    const char* form;
+    const char* selection;
+    const char* heading1;
+    const char* heading2;
+    const char* project;
+    const char* description;
+    const char* id;
+};
+
+constexpr HeaderSource kWoodColumn{"Form19", "Label10", "Label1", "Label2", "Label3", "Label4", "Label5"};
+constexpr HeaderSource kSteelColumn{"Form23", "Label10", "Label1", "Label2", "Label3", "Label4", "Label5"};
+constexpr HeaderSource kStud{"Form28", "Label13", "Label1", "Label2", "Label4", "Label5", "Label6"};
+// A beam record loaded from a file holds the saved description in Label2
+// and the saved ID in Label3.
+constexpr HeaderSource kBeamFromFile{"Form6", "Label5", "Label132", "Label133Missing", "Label1", "Label2", "Label3"};
+
+void FillFromRecord(state::App& app, forms::Form& header, const HeaderSource& source)
+{
+    // A record form not built into the program holds nothing to show.
+    forms::Form* record = app.forms().Find(source.form);
+    auto caption = [&](const char* label) { return record ? CaptionOr(app.form(source.form), label) : ""; };
+    header.Ctl("PrintBeamSelect").SetCaption(caption(source.selection));
+    header.Ctl("Heading1").SetText(caption(source.heading1));
+    header.Ctl("Heading2").SetText(caption(source.heading2));
+    header.Ctl("Text1").SetText(caption(source.project));
+    header.Ctl("Text2").SetText(caption(source.description));
+    header.Ctl("Text3").SetText(caption(source.id));
+}
+
+void SetDiagramBox(forms::Form& header, bool checked, bool enabled, bool shown)
+{
+    forms::Control& box = header.Ctl("LoadDiagram");
+    box.SetValue(static_cast<std::int16_t>(checked ? 1 : 0));
+    box.SetEnabled(enabled);
+    box.SetVisible(shown);
+}
+
+void FillBeamJustCalculated(state::App& app, forms::Form& header)
+{
+    forms::Form& criteria = app.form("Form1");
+    header.Ctl("PrintBeamSelect").SetCaption(CaptionOr(app.form("Form5"), "DisplayChoice"));
+    header.Ctl("Heading1").SetText(app.report.default_heading1);
+    header.Ctl("Heading2").SetText(app.report.default_heading2);
+    header.Ctl("Text1").SetText(criteria.Ctl("Proj").Text());
+    header.Ctl("Text2").SetText(criteria.Ctl("Descrip").Text());
+    header.Ctl("Text3").SetText(criteria.Ctl("ID").Text());
+}
+
+void FillHeaderBoxes(state::App& app, forms::Form& header)
+{
+    const RecordKind kind = app.printing.print_dispatch;
+    if (kind == RecordKind::Beam) {
+        header.Ctl("Label9").SetCaption("Beam ID");
+        if (app.session.data_record_from_file_flag == -1) {
+            FillFromRecord(app, header, kBeamFromFile);
+            SetDiagramBox(header, false, false, true);
+        } else {
+            FillBeamJustCalculated(app, header);
+            SetDiagramBox(header, true, true, true);
+        }
+        return;
+    }
+    const HeaderSource& source =
+        kind == RecordKind::WoodColumn ? kWoodColumn : kind == RecordKind::SteelColumn ? kSteelColumn : kStud;
+    FillFromRecord(app, header, source);
+    SetDiagramBox(header, false, header.Ctl("LoadDiagram").Enabled(), false);
+    header.Ctl("Label9").SetCaption("Column ID");
+}
+
+void LeaveSteps(state::App& app)
+{
+    state::PrintState& printing = app.printing;
+    auto dropColumnRecord = [&app](const char* record) {
+        app.form("Form18").Show();
+        app.form(record).Unload();
+    };
+    // Only the column record in hand, and only one loaded from a file,
+    // sends the user back to the column criteria form.
+    if (printing.print_dispatch == RecordKind::WoodColumn && printing.wood_column_from_file_flag == -1 &&
+        app.forms().Find("Form18")) {
+        dropColumnRecord("Form19");
+    } else if (printing.print_dispatch == RecordKind::SteelColumn && printing.steel_column_from_file_flag == -1 &&
+               app.forms().Find("Form18")) {
+        dropColumnRecord("Form23");
+    }
+    if (printing.wind_stud_mode == -1 && app.forms().Find("Form18") && app.forms().Find("Form28")) {
+        dropColumnRecord("Form28");
+    }
+}
+
+void Back(state::App& app, forms::Form& header)
+{
+    header.Hide();
+    if (app.session.load_and_print_flag == -1) app.form("Form1").Show();
+    LeaveSteps(app);
+}
+
+void Close(state::App& app, forms::Form& header)
+{
+    if (app.session.load_and_print_flag == -1) {
+        // The record's fill runs as it is shown: it must see the run ended
+        // and the return asked for, so that it prints nothing and leaves.
+        app.session.load_and_print_flag = 0;
+        app.printing.load_and_print_return_flag = -1;
+        app.form("Form6").Show();
+    }
+    header.Ctl("CmdPrint").SetFocus();
+    header.Hide();
+    LeaveSteps(app);
+}
+
+void MenuClose(state::App& app, forms::Form& header)
+{
+    header.Hide();
+    LeaveSteps(app);
+}
+
+void AddNotes(state::App& app, forms::Form& header)
+{
+    if (app.printing.print_dispatch == RecordKind::Beam) {
+        forms::Form& criteria = app.form("Form1");
+        criteria.Ctl("Proj").SetText(header.Ctl("Text1").Text());
+        criteria.Ctl("Descrip").SetText(header.Ctl("Text2").Text());
+        criteria.Ctl("ID").SetText(header.Ctl("Text3").Text());
+    }
+    app.form("Form21").Show();
+}
+
+void ClearHeading(forms::Form& header)
+{
+    header.Ctl("Heading1").SetText("");
+    header.Ctl("Heading2").SetText("");
+    header.Ctl("Initialbox").SetText("");
+    header.Refresh();
+}
+
+void Inform(state::App& app, const char* text)
+{
+    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+}
+
+void OnClick(forms::Form& form, const char* name, std::function<void()> action)
+{
+    form.Ctl(name).on_click = [action = std::move(action)](forms::Control&) { action(); };
+}
+
+}  // namespace
+
+std::string SettlePrintFont(state::App& app)
+{
+    std::string& name = app.report.print_font_name;
+    if (name.empty()) name = "Arial";
+    bool offered = false;
+    for (const std::string& font : app.platform().printer().FontNames()) {
+        if (font == name) {
+            offered = true;
+            break;
+        }
+    }
+    if (!offered) name = "Arial";
+    return name;
+}
+
+void ActivateReportHeader(state::App& app)
+{
+    forms::Form& header = app.form("Form7");
+    shell::CenterFormOnScreen(app, header);
+    header.Ctl("CurrentFontLabel").SetCaption(SettlePrintFont(app));
+    header.Ctl("PrintPanel").SetVisible(false);
+    forms::Control& date = header.Ctl("Datebox");
+    if (date.Text().empty()) date.SetText(numbers::FormatTime(app.platform().Now(), "m/dd/yy"));
+    // The boxes follow the record in hand; edits survive the notes and font
+    // forms, which activate this form again.
+    const bool savable = app.printing.print_dispatch != RecordKind::Stud;
+    header.Ctl("Command1").SetEnabled(savable);
+    header.Ctl("MnuSaveRec").SetEnabled(savable);
+    if (app.printing.header_stale) {
+        FillHeaderBoxes(app, header);
+        app.printing.header_stale = false;
+    }
+}
+
+void WireReportHeaderCommands(state::App& app, forms::Form& form)
+{
+    form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
+    form.on_activate = [&app](forms::Form&) { ActivateReportHeader(app); };
+    OnClick(form, "backmnu", [&app, &form] { Back(app, form); });
+    OnClick(form, "Command3", [&app, &form] { Close(app, form); });
+    OnClick(form, "MnuClose", [&app, &form] { MenuClose(app, form); });
+    OnClick(form, "Command2", [&app, &form] { AddNotes(app, form); });
+    OnClick(form, "CmdClear", [&form] { ClearHeading(form); });
+    OnClick(form, "Command3D1", [&app] {
+        Inform(app, "If you are printing on a 600 DPI printer you may have a better looking printout by checking "
+                    "this box.  The boxes around the text are slightly adjusted.");
+    });
+    OnClick(form, "Command3D2", [&app] {
+        Inform(app, "You may save your heading to disk and have it automatically loaded.  In Criteria Form1, "
+                    "select OPTIONS from the menu bar, select SET DEFAULTS, and enter your heading.");
+    });
+    OnClick(form, "Command3D3", [&app] {
+        Inform(app, "You may edit the Project Title, Description, and Beam ID.  The beam or column Choice may not "
+                    "be edited here.");
+    });
+    OnClick(form, "FileManager", [&app] { shell::LaunchFileManager(app); });
+    OnClick(form, "MnuFont", [&app] { app.form("Form24").Show(); });
+    for (const char* box : {"Heading1", "Heading2", "Datebox", "Initialbox", "Text1", "Text2", "Text3"}) {
+        form.Ctl(box).on_got_focus = [&app](forms::Control&) { shell::SelectFocusedText(app); };
+    }
+}
+
+}  // namespace kelvorin::records
