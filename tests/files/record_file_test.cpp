@@ -1,5 +1,7 @@
 #include "files/record_file.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "files/record_writer.h"
@@ -59,6 +61,25 @@ TEST_F(RecordFile, ASaveThatKeepsTheTailKeepsIt)
     platform.FailReadsOf(path);
     EXPECT_EQ(SaveRecordFile(platform, path, Record(-2007, 2), PastRecord::Keep), SaveOutcome::Failed);
     EXPECT_EQ(platform.FileSize(path), expected.size());
+}
+
+TEST_F(RecordFile, ASaveIntoAReadOnlyFolderFailsCleanly)
+{
+    const std::string folder = platform.PathOf("locked");
+    std::filesystem::create_directories(folder);
+    const std::string target = folder + "/beam.CRI";
+    ASSERT_TRUE(platform.WriteFile(target, Record(-2007, 1)));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool writable = platform.WriteFile(folder + "/probe", {1});
+    if (writable) {
+        platform.RemoveFile(folder + "/probe");
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
+    EXPECT_EQ(SaveRecordFile(platform, target, Record(-2007, 2)), SaveOutcome::Failed);
+    EXPECT_EQ(platform.ReadFile(target), Record(-2007, 1));
+    EXPECT_FALSE(platform.FileExists(TemporaryPathFor(target)));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST_F(RecordFile, LoadingReadsOnlyTheRecordAndNeverCreatesAFile)
