@@ -51,7 +51,10 @@ void ShowWrongFile(state::App& app, const RecordKind& kind)
 RecordRead ChooseAndReadRecord(state::App& app, const RecordKind& kind)
 {
     RecordRead read;
-    const std::optional<std::string> path = app.platform().OpenFileDialog(OpenRequest(kind));
+    // The readers set no default extension: the last writer's stays.
+    platform::FileDialogRequest request = OpenRequest(kind);
+    request.defaultExtension = app.session.file_dialog_default_extension;
+    const std::optional<std::string> path = app.platform().OpenFileDialog(request);
     if (!path) {
         ShowLoadFailure(app, kind);
         read.outcome = ReadOutcome::Cancelled;
@@ -84,7 +87,9 @@ void ShowSaveFailure(state::App& app, const RecordKind& kind)
 
 std::optional<std::string> ChooseFileToSave(state::App& app, const RecordKind& kind)
 {
-    std::optional<std::string> path = app.platform().SaveFileDialog(SaveRequest(kind));
+    const platform::FileDialogRequest request = SaveRequest(kind);
+    app.session.file_dialog_default_extension = request.defaultExtension;
+    std::optional<std::string> path = app.platform().SaveFileDialog(request);
     if (!path) ShowSaveFailure(app, kind);
     return path;
 }

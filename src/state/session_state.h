@@ -41,6 +41,9 @@ struct SessionState {
     std::int16_t data_record_from_file_flag = 0;  // -1: the data record came from a file
     std::int16_t glb_multi_span_flag = 0;         // -1: a glued-laminated member over multiple spans
     std::int16_t steel_more_page_flag = 0;        // -1: the steel selection shows its second page
+    // The default extension the last record file save set on the file
+    // dialog; an Open dialog keeps it ("" until a record was saved).
+    std::string file_dialog_default_extension;
 };
 
 // The member chosen for test and its status ("OK", "Fail" or empty).

@@ -54,6 +54,23 @@ TEST(RecordDialogs, EachKindHasItsTitlesPatternAndFilter)
     }
 }
 
+// An Open dialog keeps the default extension the last save set.
+TEST_F(FilesTest, AnOpenDialogKeepsTheLastWritersDefaultExtension)
+{
+    platform.QueueFileCancel();
+    platform.ExpectMessage({MsgAnswer::Ok, "The Beam Criteria could not be loaded."});
+    Click("Form1", "MnuLoadBeam");
+    SaveCriteria("kept.CRI");
+    platform.QueueFileCancel();
+    platform.ExpectMessage({MsgAnswer::Ok, "The Beam Criteria could not be loaded."});
+    Click("Form1", "MnuLoadBeam");
+    const auto& dialogs = platform.fileDialogs();
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(dialogs[0].request.defaultExtension, "");
+    EXPECT_EQ(dialogs[1].request.defaultExtension, "CRI");
+    EXPECT_EQ(dialogs[2].request.defaultExtension, "CRI");
+}
+
 TEST(CriteriaEditionMessage, FirstFlagInTheMessageOrder)
 {
     struct Case {
