@@ -140,6 +140,10 @@ std::optional<PrintSetup> ScriptedPlatform::PrintDialog(const PrintDialogRequest
     printChoices_.pop_front();
     if (!choice)
         return std::nullopt;
+    if (external_ != nullptr) {
+        external_->SetOrientation(choice->orientation);
+        return choice;
+    }
     if (!choice->printerName.empty() && !printer_.SelectPrinter(choice->printerName))
         Fail("the printer \"" + choice->printerName + "\" is not installed");
     printer_.SetOrientation(choice->orientation);

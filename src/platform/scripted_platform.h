@@ -95,6 +95,9 @@ public:
     // The names of the forms whose image was printed, failed prints left out.
     const std::vector<std::string>& printedForms() const { return printedForms_; }
     ScriptedPrinter& scriptedPrinter() { return printer_; }
+    // Draws on another printer from now on (a real one writing a PDF file,
+    // for a test that looks at the page); the dialog's answers apply to it.
+    void UsePrinter(Printer& printer) { external_ = &printer; }
     // Full path of a name in the current folder (a full path stays).
     std::string PathOf(const std::string& name) const;
 
@@ -104,7 +107,7 @@ public:
     bool SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override { return clipboard_; }
     std::optional<PrintSetup> PrintDialog(const PrintDialogRequest& request) override;
-    Printer& printer() override { return printer_; }
+    Printer& printer() override { return external_ != nullptr ? *external_ : printer_; }
     bool PrintFormImage(const forms::Form& form) override;
     ScreenSize ScreenSizeTwips() const override { return screen_; }
     numbers::CalendarTime Now() const override { return now_; }
@@ -154,6 +157,7 @@ private:
     bool printFormFails_ = false;
 
     ScriptedPrinter printer_;
+    Printer* external_ = nullptr;
     ScreenSize screen_{28800, 16200};  // 1920 x 1080 pixels
     numbers::CalendarTime now_{2025, 1, 15, 9, 0, 0};
 

@@ -1,5 +1,7 @@
 #include "records/data_record_commands.h"
 
+#include <exception>
+
 #include "records/data_record_sections.h"
 #include "records/record_dispatch.h"
 #include "shell/exit_question.h"
@@ -42,15 +44,24 @@ MsgAnswer AskLeavingFileRecord(state::App& app, const char* destination, const c
 }
 
 // The print and save entries: the beam record goes to the report header
-// form, which offers both printing and saving.
-void HandOver(state::App& app, bool hideRecord)
+// form, which offers both printing and saving. A fault ends the command
+// after its message.
+void HandOver(state::App& app, bool hideRecord, const char* faultMessage)
 {
-    HandOverRecord(app, state::RecordKind::Beam);
-    if (hideRecord) app.form("Form6").Hide();
-    forms::Form& header = app.form("Form7");
-    header.Show();
-    header.Refresh();
+    try {
+        HandOverRecord(app, state::RecordKind::Beam);
+        if (hideRecord) app.form("Form6").Hide();
+        forms::Form& header = app.form("Form7");
+        header.Show();
+        header.Refresh();
+    } catch (const std::exception&) {
+        if (app.forms().IsLoaded("Form6")) app.form("Form6").SetMousePointer(forms::MousePointer::Default);
+        app.platform().MessageBox({faultMessage, MsgButtons::Ok, MsgIcon::None, "Kelvorin"});
+    }
 }
+
+constexpr const char* kNotPrinted = "The form could not be printed.";
+constexpr const char* kNotSaved = "The form was not saved to disk.";
 
 bool AnyNoteBoxFilled(state::App& app)
 {
@@ -121,7 +132,7 @@ void WireShortcuts(forms::Form& form)
 
 void HandOverForPrinting(state::App& app)
 {
-    HandOver(app, app.session.load_and_print_flag == -1);
+    HandOver(app, app.session.load_and_print_flag == -1, kNotPrinted);
 }
 
 void GoBackToReport(state::App& app)
@@ -194,8 +205,8 @@ void WireDataRecordCommands(state::App& app, forms::Form& form)
     OnClick(form, "MnuCriteria", [&app] { GoToCriteria(app); });
     OnClick(form, "MnuNew", [&app] { NewBeamFromRecord(app); });
     OnClick(form, "MnuOpenData", [&app] { OpenData(app); });
-    OnClick(form, "MnuSaveData", [&app] { HandOver(app, false); });
-    OnClick(form, "MnuPrint", [&app] { HandOver(app, false); });
+    OnClick(form, "MnuSaveData", [&app] { HandOver(app, false, kNotSaved); });
+    OnClick(form, "MnuPrint", [&app] { HandOver(app, false, kNotPrinted); });
     OnClick(form, "Command1", [&app] { HandOverForPrinting(app); });
     OnClick(form, "MnuCopyClip", [&app] { CopyToClipboard(app); });
     OnClick(form, "MnuHelp", [&app, &form] { shell::OpenHelp(app, form); });

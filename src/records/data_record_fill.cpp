@@ -64,6 +64,8 @@ FillOutcome FillDataRecord(state::App& app)
         try {
             WriteRecord(app, record);
             outcome = FillOutcome::Filled;
+            // A data record exists: the criteria form can open it again.
+            app.form("Form1").Ctl("MnuDataRecord").SetEnabled(true);
         } catch (const std::exception&) {
             AbandonFill(app, record);
             return FillOutcome::Failed;

@@ -9,21 +9,21 @@ namespace {
 
 using forms::ControlKind;
 
-void AddLabel(forms::Form& form, const DataRecordLabel& spec)
+void AddLabel(forms::Form& form, const DataRecordLabel& design)
 {
-    forms::Control& label = form.Add(ControlKind::Label, std::string(spec.name));
-    label.SetCaption(std::string(spec.caption));
-    label.Move(spec.left, spec.top, spec.width, spec.height);
-    label.SetAlignment(spec.alignment);
+    forms::Control& label = form.Add(ControlKind::Label, std::string(design.name));
+    label.SetCaption(std::string(design.caption));
+    label.Move(design.left, design.top, design.width, design.height);
+    label.SetAlignment(design.alignment);
     forms::Font font;
-    font.bold = (spec.style & kBold) != 0;
-    font.italic = (spec.style & kHeading) != 0;
-    font.underline = (spec.style & (kHeading | kUnderline)) != 0;
+    font.bold = (design.style & kBold) != 0;
+    font.italic = (design.style & kHeading) != 0;
+    font.underline = (design.style & (kHeading | kUnderline)) != 0;
     label.SetFont(font);
-    if ((spec.style & kDarkRedText) != 0) {
+    if ((design.style & kDarkRedText) != 0) {
         label.SetForeColor(forms::kDarkRed);
     }
-    if ((spec.style & kBordered) != 0) {
+    if ((design.style & kBordered) != 0) {
         label.SetBorderStyle(1);
     }
     label.SetTransparent(true);
@@ -64,8 +64,8 @@ void DesignForm6(state::App& app, forms::Form& form)
 {
     form.SetCaption(" Kelvorin      Data Record Form 4");
     DesignMenus(form);
-    for (const DataRecordLabel& spec : DataRecordLabels()) {
-        AddLabel(form, spec);
+    for (const DataRecordLabel& design : DataRecordLabels()) {
+        AddLabel(form, design);
     }
     forms::Control& print = form.Add(ControlKind::Button, "Command1");
     print.SetCaption("&Print");

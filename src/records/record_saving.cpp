@@ -1,5 +1,6 @@
 #include "records/record_saving.h"
 
+#include <exception>
 #include <functional>
 
 namespace kelvorin::records {
@@ -105,10 +106,22 @@ SaveOutcome SaveRecordMenu(state::App& app)
     return outcome;
 }
 
+// A fault ends the save command after its message.
+template <typename Command>
+void Trapped(state::App& app, Command command)
+{
+    try {
+        command(app);
+    } catch (const std::exception&) {
+        app.platform().MessageBox({"Error saving record.", platform::MsgButtons::Ok, platform::MsgIcon::None,
+                                   "Kelvorin"});
+    }
+}
+
 void WireRecordSaving(state::App& app, forms::Form& form)
 {
-    form.Ctl("Command1").on_click = [&app](forms::Control&) { SaveRecordButton(app); };
-    form.Ctl("MnuSaveRec").on_click = [&app](forms::Control&) { SaveRecordMenu(app); };
+    form.Ctl("Command1").on_click = [&app](forms::Control&) { Trapped(app, SaveRecordButton); };
+    form.Ctl("MnuSaveRec").on_click = [&app](forms::Control&) { Trapped(app, SaveRecordMenu); };
 }
 
 }  // namespace kelvorin::records

@@ -1,5 +1,7 @@
 #include "records/report_header_commands.h"
 
+#include <exception>
+
 #include "numbers/calendar_time.h"
 #include "records/record_text.h"
 #include "shell/file_manager.h"
@@ -160,6 +162,11 @@ void OnClick(forms::Form& form, const char* name, std::function<void()> action)
     form.Ctl(name).on_click = [action = std::move(action)](forms::Control&) { action(); };
 }
 
+constexpr const char* kNoDriver =
+    "Error detected while loading the Report Header form. This might be due to not having a Printer Driver "
+    "installed on your computer and the font names cannot be listed. Please install an appropriate printer driver "
+    "(or any generic Windows print driver) and then you may access this menu.";
+
 }  // namespace
 
 std::string SettlePrintFont(state::App& app)
@@ -181,7 +188,13 @@ void ActivateReportHeader(state::App& app)
 {
     forms::Form& header = app.form("Form7");
     shell::CenterFormOnScreen(app, header);
-    header.Ctl("CurrentFontLabel").SetCaption(SettlePrintFont(app));
+    try {
+        header.Ctl("CurrentFontLabel").SetCaption(SettlePrintFont(app));
+    } catch (const std::exception&) {
+        // The font lookup alone goes on after a fault, as without a driver.
+        app.platform().MessageBox({kNoDriver, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        header.Ctl("CurrentFontLabel").SetCaption(app.report.print_font_name);
+    }
     header.Ctl("PrintPanel").SetVisible(false);
     forms::Control& date = header.Ctl("Datebox");
     if (date.Text().empty()) date.SetText(numbers::FormatTime(app.platform().Now(), "m/dd/yy"));

@@ -257,3 +257,45 @@ TEST_F(DiagramPrintingTest, InnerSupportsAndTheIncreasingLoad)
 
 }  // namespace
 }  // namespace kelvorin::testing
+
+namespace kelvorin::testing {
+namespace {
+
+TEST_F(DiagramPrintingTest, RecordDiagramAndNotesFitOnLetterAndA4)
+{
+    Box("Span", "12");
+    Box("UNIF", "100");
+    app.notes.note_lines = {"1", "2", "3", "4", "5", "6", "seventh note line"};
+    app.notes.print_notes_flag = -1;
+    ShowRecord();
+    Run([&] { Form("Form7").Ctl("LoadDiagram").SetValue(std::int16_t{1}); });  // the notes go on the diagram
+    struct Paper {
+        const char* name;
+        double width, height;
+    };
+    for (const Paper& paper : {Paper{"Letter", 12240, 15840}, Paper{"A4", 11906, 16838}}) {
+        SCOPED_TRACE(paper.name);
+        printer().SetPaperSize(paper.width, paper.height);
+        printer().ClearLog();
+        Run([&] {
+            if (app.forms().IsLoaded("Form11")) Form("Form11").Unload();
+        });
+        ASSERT_TRUE(PrintRecord());
+        ASSERT_TRUE(PrintDiagram());
+        bool sawLastNote = false;
+        for (const PrintedItem& item : printer().log()) {
+            const double right =
+                item.kind == PrintedKind::Text ? item.x + kCharWidth * static_cast<double>(item.text.size()) : item.x2;
+            const double bottom = item.kind == PrintedKind::Text ? item.y + 9 * 20 * 1.2 : item.y2;
+            EXPECT_GE(std::min(item.x, item.x2 == 0 ? item.x : item.x2), 0) << item.text;
+            EXPECT_GE(item.y, 0) << item.text;
+            EXPECT_LE(right, paper.width) << item.text;
+            EXPECT_LE(bottom, paper.height) << item.text;
+            sawLastNote = sawLastNote || item.text == "seventh note line";
+        }
+        EXPECT_TRUE(sawLastNote);
+    }
+}
+
+}  // namespace
+}  // namespace kelvorin::testing

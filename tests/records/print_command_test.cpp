@@ -202,3 +202,21 @@ TEST_F(PrintCommandTest, LandscapePrintsPortraitAfterItsMessage)
 
 }  // namespace
 }  // namespace kelvorin::testing
+
+namespace kelvorin::testing {
+namespace {
+
+TEST_F(PrintCommandTest, TheDiagramIsLaidOutAtPrintTimeWithTheNotes)
+{
+    Run([&] { Form("Form11"); });  // laid out earlier, without notes
+    app.notes.note_lines[0] = "Bolted connection";
+    platform.QueueAnswer(MsgAnswer::Yes);
+    ChoosePrinter(1);
+    EXPECT_EQ(Print(), PrintOutcome::Printed);
+    EXPECT_EQ(CountText("Notes"), 1u);  // on the diagram, not below the record
+    EXPECT_EQ(CountText("Bolted connection"), 1u);
+    EXPECT_EQ(CountText("R1 = 1250"), 1u);
+}
+
+}  // namespace
+}  // namespace kelvorin::testing

@@ -139,6 +139,7 @@ TEST_F(RecordHeaderTest, KeepModeWritesNothingAndDisablesTheBackCommands)
     ShowRecordAgain();
     EXPECT_EQ(Label("Label61"), "12.0");
     EXPECT_TRUE(Record().Ctl("MnuBack").Enabled());
+    EXPECT_TRUE(Criteria().Ctl("MnuDataRecord").Enabled());
 }
 
 TEST_F(RecordHeaderTest, HeadingLinesComeFromTheDefaultsAndTheSecondHides)
