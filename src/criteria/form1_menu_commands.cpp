@@ -1,6 +1,7 @@
 // The commands of the criteria form's menu bar.
 
 #include "criteria/form1_events.h"
+#include "files/criteria_file_menus.h"
 #include "numbers/number_reading.h"
 #include "numbers/rounding.h"
 #include "platform/message.h"
@@ -102,6 +103,7 @@ void InstallForm1Menus(state::App& app, forms::Form& form)
             if (Choose(self.Ctl("MnuNew"))) keyCode = 0;
         }
     };
+    files::InstallCriteriaFileMenus(app, form);
 }
 
 }  // namespace kelvorin::criteria

@@ -25,6 +25,11 @@ void DesignMenus(forms::Form& form)
     forms::Control& file = AddMenu(form, "MnuFile", "&File");
     AddMenu(form, "MnuNew", "&New\tCtrl+N", &file);
     AddMenu(form, "hypbreak", "-", &file);
+    AddMenu(form, "MnuSaveBeam", "&Save Criteria...\tCtrl+S", &file);
+    AddMenu(form, "MnuLoadBeam", "&Load Criteria...\tCtrl+L", &file);
+    AddMenu(form, "LoadandPrint", "Load and Print...\tCtrl+P", &file);
+    AddMenu(form, "MnuHyfin", "-", &file);
+    AddMenu(form, "MnuLoadDR", "Load Data&Record...\tCtrl+R", &file);
     AddMenu(form, "FileManager", "Open File &Manager...\tCtrl+M", &file);
     AddMenu(form, "Mnuhifen", "-", &file);
     AddMenu(form, "MnuExit", "E&xit Kelvorin", &file);

@@ -1,6 +1,7 @@
 #include "custom/custom_values_form.h"
 
 #include "custom/custom_values_commands.h"
+#include "custom/custom_values_file_controls.h"
 
 #include <array>
 #include <string>
@@ -162,13 +163,10 @@ void DesignBeamSize(forms::Form& form)
     DesignSizeRows(form, frame);
 }
 
-// The SCL product list; its panel shows with the SCL group.
-void DesignProductList(forms::Form& form)
+// The SCL product list, in the SCL frame that shows with the SCL group.
+void FillProductList(forms::Form& form)
 {
-    forms::Control& list = form.Add(ControlKind::ComboBox, "Combo1");
-    list.SetStyle(forms::ComboStyle::DropDownList);
-    list.Move(960, 3540, 3600, 315);
-    list.SetVisible(false);
+    forms::Control& list = form.Ctl("Combo1");
     for (const char* product : kSclProducts) list.AddItem(product);
 }
 
@@ -180,7 +178,8 @@ void DesignForm2(state::App& app, forms::Form& form)
     DesignBreadthGroup(form);
     DesignValueBoxes(form);
     DesignBeamSize(form);
-    DesignProductList(form);
+    DesignForm2FileControls(app, form);
+    FillProductList(form);
     form.SetClientSize(10515, 6840);
     InstallCustomValuesCommands(app, form);
 }

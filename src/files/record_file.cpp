@@ -31,14 +31,16 @@ std::string TemporaryPathFor(const std::string& path)
     return path + ".tmp~";
 }
 
-SaveOutcome SaveRecordFile(platform::Platform& platform, const std::string& path, const Bytes& record)
+SaveOutcome SaveRecordFile(platform::Platform& platform, const std::string& path, const Bytes& record,
+                           PastRecord pastRecord)
 {
-    const std::optional<Bytes> tail = TailPastRecord(platform, path, record.size());
-    if (!tail)
-        return SaveOutcome::Failed;
     Bytes contents = record;
-    contents.insert(contents.end(), tail->begin(), tail->end());
-
+    if (pastRecord == PastRecord::Keep) {
+        const std::optional<Bytes> tail = TailPastRecord(platform, path, record.size());
+        if (!tail)
+            return SaveOutcome::Failed;
+        contents.insert(contents.end(), tail->begin(), tail->end());
+    }
     const std::string temporary = TemporaryPathFor(path);
     if (platform.WriteFile(temporary, contents) && platform.RenameFile(temporary, path))
         return SaveOutcome::Saved;
@@ -52,10 +54,11 @@ LoadResult LoadRecordFile(platform::Platform& platform, const std::string& path,
 {
     LoadResult result;
     if (!platform.FileExists(path)) {
-        result.outcome = LoadOutcome::Missing;
+        result.outcome = LoadOutcome::Missing;  // a folder too: it holds no record
         return result;
     }
-    std::optional<Bytes> bytes = platform.ReadFile(path);
+    // Only the record is read, however long the file.
+    std::optional<Bytes> bytes = platform.ReadFileStart(path, recordLength);
     if (!bytes) {
         result.outcome = LoadOutcome::Unreadable;
         return result;

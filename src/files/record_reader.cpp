@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <string_view>
 
 #include "files/text_1252.h"
 
@@ -54,8 +55,11 @@ std::string RecordReader::Text(std::size_t length)
     std::string text(record_.begin() + static_cast<std::ptrdiff_t>(position_),
                      record_.begin() + static_cast<std::ptrdiff_t>(position_ + length));
     position_ += length;
-    const std::size_t last = text.find_last_not_of(' ');
+    // Zero bytes are what an unfilled field holds: trailing ones go with the
+    // trailing spaces, others read as spaces, so no text carries a NUL.
+    const std::size_t last = text.find_last_not_of(std::string_view(" \0", 2));
     text.erase(last == std::string::npos ? 0 : last + 1);
+    std::replace(text.begin(), text.end(), '\0', ' ');
     return FromWindows1252(text);
 }
 

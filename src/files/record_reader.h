@@ -24,8 +24,9 @@ public:
     float Single();
     // A Boolean flag: any nonzero Integer is true.
     bool Boolean();
-    // Fixed-length text of `length` bytes: trailing spaces removed, leading
-    // ones kept, converted from Windows-1252 to UTF-8.
+    // Fixed-length text of `length` bytes: trailing spaces and zero bytes
+    // removed, leading spaces kept, other zero bytes read as spaces,
+    // converted from Windows-1252 to UTF-8.
     std::string Text(std::size_t length);
     Bytes Raw(std::size_t length);
     void Skip(std::size_t length);

@@ -172,6 +172,11 @@ std::optional<platform::Bytes> QtPlatform::ReadFile(const std::string& path)
     return platform::ReadLocalFile(path);
 }
 
+std::optional<platform::Bytes> QtPlatform::ReadFileStart(const std::string& path, std::size_t maxBytes)
+{
+    return platform::ReadLocalFileStart(path, maxBytes);
+}
+
 bool QtPlatform::WriteFile(const std::string& path, const platform::Bytes& bytes)
 {
     return platform::WriteLocalFile(path, bytes);

@@ -43,6 +43,7 @@ public:
     std::string CurrentFolder() const override;
     bool SetCurrentFolder(const std::string& folder) override;
     std::optional<platform::Bytes> ReadFile(const std::string& path) override;
+    std::optional<platform::Bytes> ReadFileStart(const std::string& path, std::size_t maxBytes) override;
     bool WriteFile(const std::string& path, const platform::Bytes& bytes) override;
     bool RenameFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;

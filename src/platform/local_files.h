@@ -13,6 +13,8 @@ using Bytes = std::vector<std::uint8_t>;
 // None of them throws; each reports failure in its result.
 
 std::optional<Bytes> ReadLocalFile(const std::string& path);
+// The file's first bytes, at most maxBytes of them; the rest is not read.
+std::optional<Bytes> ReadLocalFileStart(const std::string& path, std::size_t maxBytes);
 // Creates or replaces the file with exactly these bytes.
 bool WriteLocalFile(const std::string& path, const Bytes& bytes);
 // Renames the file, replacing a file of the target name.

@@ -66,6 +66,9 @@ public:
 
     // Whole-file operations; relative paths are taken in the current folder.
     virtual std::optional<Bytes> ReadFile(const std::string& path) = 0;
+    // The file's first bytes, at most maxBytes; nothing when it is missing,
+    // a folder or unreadable. Never creates the file.
+    virtual std::optional<Bytes> ReadFileStart(const std::string& path, std::size_t maxBytes) = 0;
     virtual bool WriteFile(const std::string& path, const Bytes& bytes) = 0;
     // Renames, replacing a file of the target name.
     virtual bool RenameFile(const std::string& from, const std::string& to) = 0;

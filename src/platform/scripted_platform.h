@@ -115,6 +115,7 @@ public:
     std::string CurrentFolder() const override { return currentFolder_; }
     bool SetCurrentFolder(const std::string& folder) override;
     std::optional<Bytes> ReadFile(const std::string& path) override;
+    std::optional<Bytes> ReadFileStart(const std::string& path, std::size_t maxBytes) override;
     bool WriteFile(const std::string& path, const Bytes& bytes) override;
     bool RenameFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;

@@ -61,6 +61,16 @@ std::optional<Bytes> ScriptedPlatform::ReadFile(const std::string& path)
     return ReadLocalFile(full);
 }
 
+std::optional<Bytes> ScriptedPlatform::ReadFileStart(const std::string& path, std::size_t maxBytes)
+{
+    const std::string full = PathOf(path);
+    const bool unreadable =
+        std::find(unreadablePaths_.begin(), unreadablePaths_.end(), full) != unreadablePaths_.end();
+    if (StepFails(FileStep::Read) || unreadable)
+        return std::nullopt;
+    return ReadLocalFileStart(full, maxBytes);
+}
+
 bool ScriptedPlatform::WriteFile(const std::string& path, const Bytes& bytes)
 {
     const std::string full = PathOf(path);

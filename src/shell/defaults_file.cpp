@@ -102,7 +102,8 @@ DefaultsFileRead ReadDefaultsFile(platform::Platform& platform)
 
 bool WriteDefaultsFile(platform::Platform& platform, const state::DefaultsRecord& record)
 {
-    return files::SaveRecordFile(platform, DefaultsFilePath(platform), EncodeDefaults(record)) ==
+    return files::SaveRecordFile(platform, DefaultsFilePath(platform), EncodeDefaults(record),
+                                 files::PastRecord::Keep) ==
            files::SaveOutcome::Saved;
 }
 

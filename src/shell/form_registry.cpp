@@ -1,5 +1,6 @@
 #include "criteria/form1_design.h"
 #include "custom/custom_values_form.h"
+#include "files/record_file_commands.h"
 #include "records/data_record_form.h"
 #include "records/printout_font_form.h"
 #include "records/report_header_form.h"
@@ -49,6 +50,7 @@ void RegisterForms(App& app)
     Add(app, "Form22", steel::DesignForm22);
     Add(app, "Form24", records::DesignForm24);
     Add(app, "Form25", shell::DesignForm25);
+    files::InstallRecordFileCommands(app);
 }
 
 }  // namespace kelvorin::state

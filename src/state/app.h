@@ -10,7 +10,9 @@
 #include "state/beam_analysis.h"
 #include "state/beam_analysis_stations.h"
 #include "state/beam_loads.h"
+#include "state/beam_data_record.h"
 #include "state/calculator_state.h"
+#include "state/criteria_record.h"
 #include "state/defaults_record.h"
 #include "state/manual_text.h"
 #include "state/nds_edition.h"
@@ -60,6 +62,10 @@ public:
     SteelState steel;
     SclState scl;
     PrintState printing;
+    // The record files' records in memory: the last criteria saved or
+    // loaded, the last beam data record saved or loaded.
+    CriteriaRecord criteria_record;
+    BeamDataRecord beam_data_record;
 
 private:
     platform::Platform* platform_;

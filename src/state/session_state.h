@@ -45,6 +45,9 @@ struct SessionState {
     std::int16_t data_record_from_file_flag = 0;  // -1: the data record came from a file
     std::int16_t glb_multi_span_flag = 0;         // -1: a glued-laminated member over multiple spans
     std::int16_t steel_more_page_flag = 0;        // -1: the steel selection shows its second page
+    // The default extension the last record file save set on the file
+    // dialog; an Open dialog keeps it ("" until a record was saved).
+    std::string file_dialog_default_extension;
 };
 
 // The member chosen for test and its status ("OK", "Fail" or empty).
@@ -54,8 +57,10 @@ struct SelectionState {
     std::string selected_breadth_text;  // breadth of the last tested wood member
     std::string selected_depth_text;    // depth of the last tested wood member
     std::string selected_species_text;  // species and grade of the last tested wood member
-    // True while the selection shown is the one restored from a loaded
-    // criteria file: the selection form shows it again when activated.
+    std::string selected_steel_text;    // steel size of the last steel test
+    std::string saved_selection_date;   // date of the selection a criteria file brought back
+    // True after a criteria file was loaded, until a member is tested or
+    // selected.
     bool saved_selection_flag = false;
 };
 

@@ -25,7 +25,9 @@ TEST_F(Form1Test, MenuBarHoldsTheItemsWhoseCommandsStand)
     EXPECT_EQ(Captions(Criteria(), nullptr),
               (std::vector<std::string>{"&File", "&Goto", "C&alculator", "&Options", "&Help", "E&xit"}));
     EXPECT_EQ(Captions(Criteria(), &Ctl("MnuFile")),
-              (std::vector<std::string>{"&New\tCtrl+N", "-", "Open File &Manager...\tCtrl+M", "-",
+              (std::vector<std::string>{"&New\tCtrl+N", "-", "&Save Criteria...\tCtrl+S",
+                                        "&Load Criteria...\tCtrl+L", "Load and Print...\tCtrl+P", "-",
+                                        "Load Data&Record...\tCtrl+R", "Open File &Manager...\tCtrl+M", "-",
                                         "E&xit Kelvorin"}));
     EXPECT_EQ(Captions(Criteria(), &Ctl("MnuGoto")), (std::vector<std::string>{"&DataRecord\tF4"}));
     EXPECT_EQ(Captions(Criteria(), &Ctl("Option")), (std::vector<std::string>{"Set &Defaults..."}));

@@ -1,5 +1,7 @@
 #include "files/record_file.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "files/record_writer.h"
@@ -37,15 +39,62 @@ TEST_F(RecordFile, SavesAndLoadsARecord)
     EXPECT_EQ(loaded.reader->Int32(), 42);
 }
 
-TEST_F(RecordFile, SavingOverALongerFileKeepsItsTail)
+TEST_F(RecordFile, SavingOverALongerFileLeavesExactlyTheRecord)
 {
     const Bytes old = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     ASSERT_TRUE(platform.WriteFile(path, old));
     ASSERT_EQ(SaveRecordFile(platform, path, Record(-2007, 1)), SaveOutcome::Saved);
+    EXPECT_EQ(platform.ReadFile(path), Record(-2007, 1));
+    EXPECT_EQ(LoadRecordFile(platform, path, kLength, {-2007}).outcome, LoadOutcome::Ok);
+}
+
+TEST_F(RecordFile, ASaveThatKeepsTheTailKeepsIt)
+{
+    const Bytes old = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ASSERT_TRUE(platform.WriteFile(path, old));
+    ASSERT_EQ(SaveRecordFile(platform, path, Record(-2007, 1), PastRecord::Keep), SaveOutcome::Saved);
     Bytes expected = Record(-2007, 1);
     expected.insert(expected.end(), {7, 8, 9});
     EXPECT_EQ(platform.ReadFile(path), expected);
-    EXPECT_EQ(LoadRecordFile(platform, path, kLength, {-2007}).outcome, LoadOutcome::Ok);
+
+    // An old file it cannot read is not replaced.
+    platform.FailReadsOf(path);
+    EXPECT_EQ(SaveRecordFile(platform, path, Record(-2007, 2), PastRecord::Keep), SaveOutcome::Failed);
+    EXPECT_EQ(platform.FileSize(path), expected.size());
+}
+
+TEST_F(RecordFile, ASaveIntoAReadOnlyFolderFailsCleanly)
+{
+    const std::string folder = platform.PathOf("locked");
+    std::filesystem::create_directories(folder);
+    const std::string target = folder + "/beam.CRI";
+    ASSERT_TRUE(platform.WriteFile(target, Record(-2007, 1)));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool writable = platform.WriteFile(folder + "/probe", {1});
+    if (writable) {
+        platform.RemoveFile(folder + "/probe");
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
+    EXPECT_EQ(SaveRecordFile(platform, target, Record(-2007, 2)), SaveOutcome::Failed);
+    EXPECT_EQ(platform.ReadFile(target), Record(-2007, 1));
+    EXPECT_FALSE(platform.FileExists(TemporaryPathFor(target)));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST_F(RecordFile, LoadingReadsOnlyTheRecordAndNeverCreatesAFile)
+{
+    Bytes longer = Record(-2007, 7);
+    longer.resize(longer.size() + 1000, 0xAB);
+    ASSERT_TRUE(platform.WriteFile(path, longer));
+    const LoadResult loaded = LoadRecordFile(platform, path, kLength, {-2007});
+    ASSERT_EQ(loaded.outcome, LoadOutcome::Ok);
+    EXPECT_EQ(loaded.bytes.size(), kLength);
+
+    const std::string missing = platform.PathOf("none.CRI");
+    EXPECT_EQ(LoadRecordFile(platform, missing, kLength, {-2007}).outcome, LoadOutcome::Missing);
+    EXPECT_FALSE(platform.FileExists(missing));
+    EXPECT_EQ(LoadRecordFile(platform, platform.CurrentFolder(), kLength, {-2007}).outcome, LoadOutcome::Missing);
 }
 
 TEST_F(RecordFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary)
@@ -61,15 +110,6 @@ TEST_F(RecordFile, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary)
         EXPECT_EQ(platform.ReadFile(path), Record(-2007, 1)) << failure.what;
         EXPECT_FALSE(platform.FileExists(TemporaryPathFor(path))) << failure.what;
     }
-}
-
-TEST_F(RecordFile, AnUnreadableLongerFileIsNotReplaced)
-{
-    const Bytes old = {1, 2, 3, 4, 5, 6, 7, 8};
-    ASSERT_TRUE(platform.WriteFile(path, old));
-    platform.FailReadsOf(path);
-    EXPECT_EQ(SaveRecordFile(platform, path, Record(-2007, 2)), SaveOutcome::Failed);
-    EXPECT_EQ(platform.FileSize(path), old.size());
 }
 
 TEST_F(RecordFile, LoadingTellsWhatIsWrongWithTheFile)

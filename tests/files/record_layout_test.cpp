@@ -66,6 +66,19 @@ TEST(RecordLayout, TextKeepsLeadingSpacesAndLosesTrailingOnes)
     EXPECT_EQ(check.reader->Text(3), "");
 }
 
+// An unfilled field holds zero bytes: trailing ones go with the trailing
+// spaces, others read as spaces.
+TEST(RecordLayout, ZeroBytesInTextReadAsSpacesOrNothing)
+{
+    RecordWriter writer;
+    writer.Int16(7).Raw({'a', 0, 'b', ' ', 0, 0}).Raw({0, 0, 0});
+    ReadCheck check = CheckRecord(writer.bytes(), writer.size(), {7});
+    ASSERT_TRUE(check.reader);
+    check.reader->Skip(2);
+    EXPECT_EQ(check.reader->Text(6), "a b");
+    EXPECT_EQ(check.reader->Text(3), "");
+}
+
 TEST(RecordCheck, RefusesShortFilesAndWrongMarkers)
 {
     const Bytes record = SampleRecord();

@@ -42,7 +42,8 @@ protected:
         EXPECT_EQ(window->windowTitle().toStdString(), caption);
         const QRect client = window->Client().rect();
         for (forms::Control* control : form.Controls()) {
-            if (control->Kind() == forms::ControlKind::Menu || !control->EffectivelyVisible()) continue;
+            // Menu items live in the window's menu bar, not in its client.
+            if (!control->EffectivelyVisible() || control->Kind() == forms::ControlKind::Menu) continue;
             QWidget* widget = view.WidgetOf(*control);
             ASSERT_NE(widget, nullptr) << control->Name();
             const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());

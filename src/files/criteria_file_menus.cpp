@@ -1,0 +1,122 @@
+#include "files/criteria_file_menus.h"
+
+#include <array>
+
+#include "files/criteria_reader.h"
+#include "files/criteria_writer.h"
+#include "files/data_record_menus.h"
+
+namespace kelvorin::files {
+namespace {
+
+using state::Nds;
+
+constexpr const char* kLoadedInformation =
+    "Your SAVED CRITERIA Has Been Loaded...\r\r"
+    "To Load a data record (final print-out) for this saved member, click on 'Goto' on the Menu bar, select "
+    "'Data Record' and follow the instructions to load your previously saved Data Record for this beam.\r\r"
+    "If you make ANY CHANGES to the criteria form, you will need to re-calculate, stepping through forms 2 and "
+    "3, to get to a revised Data Record.\r\r"
+    "NOTE: Older files created and saved under earlier NDS editions will default to the currently supported NDS "
+    "editions. Final calculation results may vary from the original.";
+
+void ShowSavedSelection(state::App& app, forms::Form& form)
+{
+    const state::SelectionState& s = app.selection;
+    forms::Control& panel = form.Ctl("SavePanel");
+    if (s.selection_status_text.empty()) {
+        panel.SetCaption("  Saved Selection:  None");
+    } else if (s.selection_status_text == "OK" || s.selection_status_text == "Fail") {
+        const char* status = s.selection_status_text == "OK" ? "   -  Status: OK" : "   -  Status: Fails";
+        panel.SetCaption("  Saved Selection:   " + s.selected_member_text + status + "   -  Date: " +
+                         s.saved_selection_date);
+    }
+}
+
+std::string EditionCaption(const state::NdsEdition& nds)
+{
+    const std::string start = " Kelvorin   Criteria Form 1  NDS ";
+    if (nds.Flag(Nds::E1997) != 0) return start + "1997 ";
+    for (Nds edition : {Nds::E2024, Nds::E2018, Nds::E2015, Nds::E2012, Nds::E2005}) {
+        if (nds.Flag(edition) == -1) return start + std::to_string(state::NdsYear(edition)) + " ";
+    }
+    return start + "2001 ";
+}
+
+void ShowCaptionAndIncised(state::App& app, forms::Form& form)
+{
+    const bool inGrade = form.Ctl("INGRADE").IsChecked();
+    if (inGrade) {
+        form.SetCaption(EditionCaption(app.nds));
+    } else {
+        form.SetCaption(" Kelvorin   Criteria Form 1" + std::string(21, ' ') + "Visit our Website at " + kWebAddress);
+    }
+    constexpr std::int16_t kSteelPosition = 9;
+    form.Ctl("Incised").SetVisible(inGrade && form.Ctl("Combo1").ListIndex() != kSteelPosition);
+}
+
+// The Ctrl shortcuts of the file menu's items.
+struct Shortcut {
+    std::int16_t key;
+    const char* item;
+};
+constexpr std::array<Shortcut, 4> kShortcuts{
+    {{'S', "MnuSaveBeam"}, {'L', "MnuLoadBeam"}, {'P', "LoadandPrint"}, {'R', "MnuLoadDR"}}};
+
+}  // namespace
+
+bool LoadCriteria(state::App& app)
+{
+    forms::Form& form = app.form("Form1");
+    app.session.report_shown_flag = 0;
+    if (OpenBeamCriteria(app) != ReadOutcome::Loaded) return false;
+    form.Ctl("CmdOK").SetEnabled(true);
+    form.Ctl("Command3D25").SetForeColor(forms::kBlack);
+    ShowSavedSelection(app, form);
+    ShowCaptionAndIncised(app, form);
+    if (form.Ctl("IncButton").Value() != 0) form.Ctl("IncCalcButton").RaiseClick();
+    if (app.session.load_and_print_flag != -1) {
+        app.platform().MessageBox({kLoadedInformation, platform::MsgButtons::Ok, platform::MsgIcon::Information});
+    }
+    app.selection.saved_selection_flag = true;
+    app.session.criteria_loaded_flag = -1;
+    return true;
+}
+
+void LoadAndPrint(state::App& app)
+{
+    app.session.load_and_print_flag = -1;
+    if (LoadCriteria(app)) {
+        app.form("Form1").Ctl("CmdOK").RaiseClick();
+    } else {
+        app.session.load_and_print_flag = 0;
+    }
+}
+
+void InstallCriteriaFileMenus(state::App& app, forms::Form& form1)
+{
+    form1.Ctl("MnuSaveBeam").on_click = [&app](forms::Control&) { SaveBeamCriteria(app); };
+    form1.Ctl("MnuLoadBeam").on_click = [&app](forms::Control&) { LoadCriteria(app); };
+    form1.Ctl("LoadandPrint").on_click = [&app](forms::Control&) { LoadAndPrint(app); };
+    form1.Ctl("MnuLoadDR").on_click = [&app](forms::Control&) { LoadDataRecordFromCriteria(app); };
+    form1.Ctl("MnuDataRecord").on_click = [&app](forms::Control&) { GoToDataRecord(app); };
+
+    // The shortcuts run the items as a click does, only while they can be
+    // chosen; the form's earlier key rule stays in force.
+    auto earlier = form1.on_key_down;
+    form1.on_key_down = [earlier](forms::Form& self, std::int16_t& keyCode, std::int16_t shift) {
+        constexpr std::int16_t kCtrlMask = 2;
+        if (shift == kCtrlMask) {
+            for (const Shortcut& shortcut : kShortcuts) {
+                forms::Control& item = self.Ctl(shortcut.item);
+                if (keyCode != shortcut.key || !item.Visible() || !item.Enabled()) continue;
+                item.RaiseClick();
+                keyCode = 0;
+                return;
+            }
+        }
+        if (earlier) earlier(self, keyCode, shift);
+    };
+}
+
+}  // namespace kelvorin::files

@@ -1,0 +1,69 @@
+#include "files/data_record_menus.h"
+
+#include "files/beam_data_file.h"
+
+namespace kelvorin::files {
+namespace {
+
+constexpr const char* kCaution =
+    "CAUTION:  If you have changed any load, criteria, or beam selection since your last complete beam "
+    "calculation, you may have partial or possibly incorrect data on the Data Record.\r\r"
+    "A beam must be sized by cycling through all three forms in proper order... Form1, Form2, Form3, THEN you "
+    "may view the data record.\r\r"
+    "If you haven't made any changes in form1 or form2 you may return to the data record and it will contain "
+    "the correct data, as you left it, unless the Data Record was a 'text file' loaded from your hard disk.";
+constexpr const char* kBlankRecord =
+    "There is no data on the data record.\r\r"
+    "You will now be taken to a blank datarecord to load a previously saved calculation.";
+constexpr const char* kNoRecord =
+    "There is no data on the data record.\r\r"
+    "Please begin by calculating a beam or loading a Data Record.";
+
+void ShowDataRecordForm(state::App& app)
+{
+    app.form("Form1").Hide();
+    app.form("Form6").Show();
+}
+
+}  // namespace
+
+void LoadDataRecordFromCriteria(state::App& app)
+{
+    app.form("Form1").Ctl("MnuNew").RaiseClick();
+    if (app.session.new_beam_declined_flag == -1) return;
+    forms::Form& criteria = app.form("Form1");
+    forms::Form& record = app.form("Form6");
+    criteria.Hide();
+    record.Show();
+    record.Hide();
+    if (OpenDataRecord(app) == ReadOutcome::Loaded) {
+        record.Show();
+    } else {
+        criteria.Show();
+        record.Hide();
+    }
+    app.session.new_beam_declined_flag = 0;
+}
+
+void GoToDataRecord(state::App& app)
+{
+    const bool fromFile = app.selection.saved_selection_flag;
+    if (!fromFile && app.analysis.v > 0) {
+        const platform::MsgAnswer answer = app.platform().MessageBox(
+            {kCaution, platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation});
+        if (answer == platform::MsgAnswer::Ok) ShowDataRecordForm(app);
+        return;
+    }
+    if (!fromFile) {
+        app.platform().MessageBox({kBlankRecord});
+        ShowDataRecordForm(app);
+        return;
+    }
+    if (OpenDataRecord(app) == ReadOutcome::Loaded) {
+        ShowDataRecordForm(app);
+    } else {
+        app.platform().MessageBox({kNoRecord});
+    }
+}
+
+}  // namespace kelvorin::files

@@ -1,0 +1,16 @@
+#include "files/record_file_commands.h"
+
+#include "files/beam_data_file.h"
+#include "files/beam_record_clipboard.h"
+
+namespace kelvorin::files {
+
+void InstallRecordFileCommands(state::App& app)
+{
+    state::RecordFileCommands& commands = app.printing.record_files;
+    commands.open_data_record = [](state::App& a) { return OpenDataRecord(a) == ReadOutcome::Loaded; };
+    commands.save_data_record = [](state::App& a) { return SaveDataRecord(a) == SaveResult::Saved; };
+    commands.copy_beam_record_to_clipboard = [](state::App& a) { return CopyBeamRecordToClipboard(a); };
+}
+
+}  // namespace kelvorin::files

@@ -1,0 +1,202 @@
+// Damaged and foreign files: each ends in a complete load, or in the
+// reader's message with every form and shared variable it touches as it
+// was before.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "files_fixture.h"
+
+namespace kelvorin::testing {
+namespace {
+
+enum class Ends { Loaded, WrongFile, Failure };
+
+struct Hostile {
+    const char* name;
+    std::function<Bytes()> file;  // nothing written when it returns no bytes and `folder` is set
+    Ends ends;
+    bool folder = false;
+    bool unreadable = false;
+};
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+Bytes GoodCriteria()
+{
+    HandBytes f(1615);
+    f.Zero(92, 230).Zero(550, 24).Zero(694, 10).Zero(1299, 4).Zero(1579, 20).Zero(1605, 10);
+    f.Int(0, -2007).Text(2, "Good").Single(92, 14).Single(96, 1).Int(100, 240).Int(102, 360).Int(106, -1);
+    f.Int(120, -1).Int(1611, -1);
+    return f.bytes;
+}
+
+Bytes GoodValues()
+{
+    HandBytes f(66);
+    f.Zero(0, 18).Zero(48, 18);
+    f.Int(0, -1).Single(2, 1000).Single(6, 150).Single(10, 500).Single(14, 1.6F).Text(18, "My fir").Int(50, -1);
+    return f.bytes;
+}
+
+Bytes GoodDataRecord()
+{
+    HandBytes f(4811);
+    f.Int(0, 556).Text(2, "Good job").Text(1202, "14 ft").Zero(4567, 2).Zero(4799, 12);
+    return f.bytes;
+}
+
+Bytes With(Bytes bytes, const std::function<void(HandBytes&)>& change)
+{
+    HandBytes f(0);
+    f.bytes = std::move(bytes);
+    change(f);
+    return f.bytes;
+}
+
+Bytes Cut(Bytes bytes, std::size_t length)
+{
+    bytes.resize(length);
+    return bytes;
+}
+
+std::string Controls() { return std::string("\0\t\r\n\x1B", 5); }
+
+// The cases every reader shares, around its own good record.
+std::vector<Hostile> CommonCases(const std::function<Bytes()>& good, std::size_t textOffset,
+                                 const std::vector<std::function<Bytes()>>& otherKinds)
+{
+    std::vector<Hostile> cases{
+        {"empty", [] { return Bytes{}; }, Ends::WrongFile},
+        {"one byte", [good] { return Cut(good(), 1); }, Ends::WrongFile},
+        {"one byte short", [good] { auto g = good(); return Cut(g, g.size() - 1); }, Ends::WrongFile},
+        {"junk after the record",
+         [good] {
+             Bytes g = good();
+             g.resize(g.size() + (64U << 20), 0xA5);
+             return g;
+         },
+         Ends::Loaded},
+        {"control characters in a text",
+         [good, textOffset] { return With(good(), [&](HandBytes& f) { f.Text(textOffset, "a" + Controls() + "b"); }); },
+         Ends::Loaded},
+        {"8-bit characters in a text",
+         [good, textOffset] {
+             return With(good(), [&](HandBytes& f) {
+                 for (std::size_t i = 0; i < 20; ++i) f.bytes[textOffset + i] = static_cast<std::uint8_t>(0x80 + i * 6);
+             });
+         },
+         Ends::Loaded},
+        {"a folder", [] { return Bytes{}; }, Ends::WrongFile, true},
+        {"an unreadable file", good, Ends::Failure, false, true},
+    };
+    for (const auto& other : otherKinds) cases.push_back({"another kind's file", other, Ends::WrongFile});
+    return cases;
+}
+
+class HostileFiles : public FilesTest {
+protected:
+    int files_ = 0;
+
+    // Runs the case through the reader's command; returns the time it took.
+    void Check(const Hostile& c, const char* form, const char* command, const char* wrongFile, const char* failure,
+               const std::function<void()>& expectLoaded, const std::vector<const char*>& forms)
+    {
+        SCOPED_TRACE(c.name);
+        // A fresh name each time: an unreadable path stays unreadable.
+        const std::string name = "hostile" + std::to_string(++files_) + (c.folder ? "" : ".bin");
+        if (c.folder) {
+            std::filesystem::create_directories(PathOf(name));
+        } else {
+            Write(name, c.file());
+            if (c.unreadable) platform.FailReadsOf(name);
+        }
+        std::vector<FormSnapshot> before;
+        for (const char* f : forms) before.push_back(Snapshot(Form(f)));
+        const std::string shared = SharedState();
+        const int beeps = platform.beeps();
+
+        platform.QueueFileChoice(name);
+        switch (c.ends) {
+        case Ends::Loaded: expectLoaded(); break;
+        case Ends::WrongFile: platform.ExpectMessage({MsgAnswer::Ok, std::string(wrongFile)}); break;
+        case Ends::Failure: platform.ExpectMessage({MsgAnswer::Ok, std::string(failure)}); break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        Click(form, command);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(platform.PendingAnswers(), 0u);
+        if (c.ends == Ends::Loaded) return;
+        EXPECT_EQ(platform.beeps(), beeps + (c.ends == Ends::WrongFile ? 1 : 0));
+        for (std::size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(Snapshot(Form(forms[i])), before[i]) << forms[i];
+        EXPECT_EQ(SharedState(), shared);
+    }
+};
+
+TEST_F(HostileFiles, CriteriaReader)
+{
+    std::vector<Hostile> cases = CommonCases(GoodCriteria, 2, {GoodValues, GoodDataRecord});
+    for (const auto& [where, offset] : {std::pair{"span", 92}, std::pair{"point load", 142}, std::pair{"pitch", 552}}) {
+        for (const float bad : {kNaN, kInf, -kInf}) {
+            const std::size_t at = static_cast<std::size_t>(offset);
+            cases.push_back({where, [at, bad] { return With(GoodCriteria(), [&](HandBytes& f) { f.Single(at, bad); }); },
+                             Ends::Failure});
+        }
+    }
+    // The overhang unbraced length is not read by a version -11 file.
+    cases.push_back({"NaN in a field version -11 does not read",
+                     [] { return With(GoodCriteria(), [](HandBytes& f) { f.Int(0, -11).Single(694, kNaN); }); },
+                     Ends::Loaded});
+    for (const std::int16_t position : {std::int16_t{10}, std::int16_t{-1}}) {
+        cases.push_back({"list position",
+                         [position] { return With(GoodCriteria(), [&](HandBytes& f) { f.Int(104, position); }); },
+                         Ends::Failure});
+    }
+    for (const Hostile& c : cases) {
+        const bool version11 = std::string(c.name).find("-11") != std::string::npos;
+        Check(c, "Form1", "MnuLoadBeam", "The Beam Criteria for this form could not be loaded.",
+              "The Beam Criteria could not be loaded.",
+              [&] {
+                  if (!version11) platform.ExpectMessage({MsgAnswer::Ok, "This criteria was saved under"});
+                  platform.ExpectMessage({MsgAnswer::Ok, "Your SAVED CRITERIA Has Been Loaded..."});
+              },
+              {"Form1", "Form7"});
+    }
+}
+
+TEST_F(HostileFiles, CustomValuesReader)
+{
+    std::vector<Hostile> cases = CommonCases(GoodValues, 18, {GoodCriteria, GoodDataRecord});
+    for (const std::size_t offset : {std::size_t{2}, std::size_t{14}}) {
+        for (const float bad : {kNaN, kInf, -kInf}) {
+            cases.push_back({"bad value", [offset, bad] { return With(GoodValues(), [&](HandBytes& f) { f.Single(offset, bad); }); },
+                             Ends::Failure});
+        }
+    }
+    Run([&] { Form("Form2").Show(); });
+    for (const Hostile& c : cases) {
+        Check(c, "Form2", "LoadVal", "The selected file does not contain Kelvorin Custom Values.",
+              "The Custom Values could not be loaded.",
+              [&] { platform.ExpectMessage({MsgAnswer::Ok, "Courtesy Alert:", "Kelvorin Courtesy Alert"}); },
+              {"Form1", "Form2"});
+    }
+}
+
+TEST_F(HostileFiles, DataRecordReader)
+{
+    std::vector<Hostile> cases = CommonCases(GoodDataRecord, 2, {GoodCriteria, GoodValues});
+    cases.push_back({"old marker", [] { return With(GoodDataRecord(), [](HandBytes& f) { f.Int(0, 555); }); }, Ends::Loaded});
+    cases.push_back({"odd steel flag", [] { return With(GoodDataRecord(), [](HandBytes& f) { f.Int(4567, 7); }); }, Ends::Loaded});
+    Run([&] { Form("Form6").Show(); });
+    for (const Hostile& c : cases) {
+        Check(c, "Form6", "MnuOpenData", "The file you have selected does not contain a Kelvorin Data Record.",
+              "A Data Record could not be loaded.", [] {}, {"Form6"});
+    }
+}
+
+}  // namespace
+}  // namespace kelvorin::testing
