@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "criteria/unbalanced_loads.h"
 #include "files/criteria_layout.h"
 #include "files/form_texts.h"
 #include "numbers/number_text.h"
@@ -232,6 +233,9 @@ ReadOutcome OpenBeamCriteria(state::App& app)
     SuppressedReset suppressed(app);
     forms::Form& f = app.form("Form1");
     TakeHeadingAndMaterial(app, f, r);
+    // Choosing the span type already chosen runs nothing, so a removed
+    // unbalanced load would otherwise stand over the file's loads.
+    criteria::PutUnbalanceButtonsToRest(f);
     TakeSpanTypeAndBoxes(f, r);
     TakeMultipleSpansAndLoads(f, r);
     TakeRepetitiveUseAndSpacing(f, r);

@@ -1,5 +1,6 @@
 #include "files/criteria_writer.h"
 
+#include "criteria/hips_valleys.h"
 #include "files/criteria_layout.h"
 #include "files/form_texts.h"
 #include "numbers/calendar_time.h"
@@ -20,9 +21,10 @@ constexpr const char* kUnbalancedRefusal =
 struct Numbers {
     bool ok = true;
 
-    float Single(const forms::Control& box)
+    float Single(const forms::Control& box) { return Single(box.Text()); }
+
+    float Single(const std::string& text)
     {
-        const std::string& text = box.Text();
         if (text.empty()) return 0;
         if (!numbers::IsNumeric(text)) {
             ok = false;
@@ -55,7 +57,7 @@ std::int16_t Flag(const forms::Control& control)
     return control.IsChecked() ? std::int16_t{-1} : std::int16_t{0};
 }
 
-void TakeLoads(forms::Form& form, CriteriaRecord& r, Numbers& n)
+void TakeLoads(const state::App& app, forms::Form& form, CriteriaRecord& r, Numbers& n)
 {
     r.span_length = n.Single(form.Ctl("Span"));
     r.load_duration_factor = n.Single(form.Ctl("Dur"));
@@ -79,9 +81,11 @@ void TakeLoads(forms::Form& form, CriteriaRecord& r, Numbers& n)
     }
     r.tributary1 = n.Single(form.Ctl("Trib1"));
     r.tributary2 = n.Single(form.Ctl("Trib2"));
-    r.hip_valley_total_load = n.Single(form.Ctl("IncTL"));
+    // The roof loads as typed, not as the calculator adjusted them for slope:
+    // loading the file reruns the calculator.
+    r.hip_valley_total_load = n.Single(criteria::RoofLoadTextToSave(app, form, "IncTL"));
     r.hip_valley_live_load = n.Single(form.Ctl("IncLL"));
-    r.hip_valley_uniform_total = n.Single(form.Ctl("IncUnifTL"));
+    r.hip_valley_uniform_total = n.Single(criteria::RoofLoadTextToSave(app, form, "IncUnifTL"));
     r.hip_valley_uniform_live = n.Single(form.Ctl("IncUnifLL"));
     r.total_deflection_limit = n.Integer(form.Ctl("MaxDefl"));
     r.live_deflection_limit = n.Integer(form.Ctl("LMaxDefl"));
@@ -209,7 +213,7 @@ std::optional<CriteriaRecord> CriteriaRecordFromForms(state::App& app)
     r.description_text = form.Ctl("Descrip").Text();
     r.beam_id_text = form.Ctl("ID").Text();
     Numbers numbers;
-    TakeLoads(form, r, numbers);
+    TakeLoads(app, form, r, numbers);
     if (!numbers.ok) return std::nullopt;
     TakeOptions(form, r);
     TakeSharedState(app, r);
