@@ -4,6 +4,7 @@
 
 #include "records/data_record_sections.h"
 #include "records/record_dispatch.h"
+#include "report/report_status.h"
 #include "shell/exit_question.h"
 #include "shell/form_centring.h"
 #include "shell/help_form.h"
@@ -156,7 +157,7 @@ void GoBackToReport(state::App& app)
         record.Unload();
     }
     // Only a status that a test report gave belongs to the current beam.
-    if (app.session.report_shown_flag == -1) app.selection.selection_status_text = SelectionStatus(app);
+    if (app.session.report_shown_flag == -1) app.selection.selection_status_text = report::ReportStatusSummary(app);
 }
 
 void GoToCriteria(state::App& app)
@@ -175,7 +176,7 @@ void GoToCriteria(state::App& app)
         record.Unload();
         if (app.session.steel_beam_flag == -1 && app.forms().IsLoaded("Form22")) app.form("Form22").Unload();
     }
-    if (app.session.report_shown_flag == -1) app.selection.selection_status_text = SelectionStatus(app);
+    if (app.session.report_shown_flag == -1) app.selection.selection_status_text = report::ReportStatusSummary(app);
 }
 
 void NewBeamFromRecord(state::App& app)

@@ -5,6 +5,7 @@
 #include "records/data_record_commands.h"
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
+#include "report/report_status.h"
 #include "shell/form_centring.h"
 
 namespace kelvorin::records {
@@ -32,7 +33,7 @@ void WriteRecord(state::App& app, forms::Form& record)
     FillDataRows(app, record);
     FillLoadsTable(app, record);
     CompactLoadsTable(app, record);
-    app.selection.selection_status_text = SelectionStatus(app);
+    app.selection.selection_status_text = report::ReportStatusSummary(app);
     RecordLabels labels(record);
     labels.Hide("Label133Missing");
     labels.Set("Label133Missing", app.report.default_heading2);

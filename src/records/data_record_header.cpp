@@ -88,14 +88,4 @@ void FillConditions(state::App& app, forms::Form& record)
     RecordLabels(record).Set("Label6", line);
 }
 
-std::string SelectionStatus(state::App& app)
-{
-    forms::Form& report = app.form("Form5");
-    for (const char* panel :
-         {"SecStatus", "ShearStatus", "DeflStatus", "LDeflStatus", "OHDeflStatus", "OHLDeflStatus"}) {
-        if (CaptionOr(report, panel) == "Fail") return "Fail";
-    }
-    return CaptionOr(report, "SecStatus").empty() ? "" : "OK";
-}
-
 }  // namespace kelvorin::records

@@ -30,7 +30,4 @@ void FillLoadsTable(state::App& app, forms::Form& record);
 // Closes up the loads table of an overhanging beam.
 void CompactLoadsTable(state::App& app, forms::Form& record);
 
-// "Fail", "OK" or "" from the test report's status panels.
-std::string SelectionStatus(state::App& app);
-
 }  // namespace kelvorin::records

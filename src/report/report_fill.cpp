@@ -7,12 +7,12 @@
 #include "custom/scl_products.h"
 #include "forms/runtime.h"
 #include "numbers/number_format.h"
-#include "numbers/number_reading.h"
 #include "platform/message.h"
 #include "report/report_fill_texts.h"
 #include "report/test_report_layout.h"
 #include "statics/criteria_reading.h"
 #include "steel/steel_checks.h"
+#include "wood/adjustment_factors_app.h"
 #include "wood/member_verdict.h"
 
 namespace kelvorin::report {
@@ -22,8 +22,6 @@ using numbers::FormatNumber;
 using statics::IsOn;
 using wood::Check;
 using wood::CheckStatus;
-
-constexpr std::int16_t kSouthernPineGroup = 5;
 
 // The ratio of a check as the report shows it: a whole percentage, empty
 // where the divisor is 0.
@@ -57,7 +55,8 @@ public:
         form5_.SetMousePointer(forms::MousePointer::Default);
         Describe();
         app_.selection.selected_member_text = Ctl("DisplayChoice").Caption();
-        verdict_ = wood::JudgeMember(VerdictInputs());
+        // The report shows the results of a check that completed.
+        verdict_ = wood::JudgeMember(app_, wood::CheckOutcome{});
         Bending();
         Shear();
         TotalDeflection();
@@ -142,25 +141,6 @@ private:
         if (IsOn(form1_, "TUbutton")) return SteelType::Tube;
         if (IsOn(form1_, "PLbutton") || IsOn(form1_, "DblPLbutton")) return SteelType::FlitchPlate;
         return SteelType::None;
-    }
-
-    bool RbOver50() const
-    {
-        if (scl_ || steel_) return false;
-        return app_.stability.rb_over_50_flag != 0 || app_.stability.overhang_rb_over_50_flag != 0;
-    }
-
-    wood::VerdictInput VerdictInputs() const
-    {
-        wood::VerdictInput in;
-        in.s = app_.member_section.s;
-        in.s_req = app_.design_checks.s_req;
-        in.fv_prime = app_.design_values.fv_prime;
-        in.fv_actual = app_.design_checks.fv_actual;
-        in.deflections = Defl();
-        in.overhang = IsOn(form1_, "OHbutton");
-        in.rb_over_50 = RbOver50();
-        return in;
     }
 
     void ShowStatus(const char* panel, CheckStatus status)
@@ -258,29 +238,22 @@ private:
     // without splits, with twice F'v.
     void NoSplits()
     {
-        state::DesignChecks& checks = app_.design_checks;
-        checks.ch_no_splits_flag = 0;
-        if (app_.nds.Flag(state::Nds::E1997) != -1 || scl_ || steel_ || size_class_ == "GLB") return;
-        if (!(app_.member_section.s >= checks.s_req) || Ctl("ShearStatus").Caption() != "Fail") return;
-        // The deflection as shown must be within its allowance as shown.
-        const double allowed = numbers::ReadNumber(Ctl("DeflReq").Caption());
-        const double shown = numbers::ReadNumber(Ctl("DeflProp").Caption());
-        if (allowed < shown) return;
+        app_.design_checks.ch_no_splits_flag = 0;
+        if (verdict_.no_splits_fv_prime == 0) return;
         state::DesignValues& values = app_.design_values;
-        if (group_ == kSouthernPineGroup) {
+        if (group_ == wood::kSouthernPineGroup) {
             values.fv = 90;
-            values.fv_prime =
-                static_cast<float>(double(app_.adjustment_factors.cm_fv) * 90.0 * app_.adjustment_factors.cd);
+            values.fv_prime = verdict_.no_splits_fv_prime;
         }
-        values.fv_prime_no_splits = 2 * values.fv_prime;
-        if (!(values.fv_prime_no_splits >= std::fabs(checks.fv_actual))) return;
+        values.fv_prime_no_splits = 2 * verdict_.no_splits_fv_prime;
+        if (!verdict_.shear_as_no_splits) return;
         forms::Control& status = Ctl("ShearStatus");
         status.SetCaption("OK");
         status.SetForeColor(forms::kDarkRed);
         status.SetFontUnderline(false);
         Ctl("NoSplitLabel").SetCaption(kNoSplitsNote);
         Ctl("NoSplitLabel").SetForeColor(forms::kDarkRed);
-        checks.ch_no_splits_flag = -1;
+        app_.design_checks.ch_no_splits_flag = -1;
     }
 
     void DeflectionLimitLines()
@@ -337,7 +310,7 @@ private:
     void Alerts()
     {
         forms::Control& alert = Ctl("DeflTooHigh");
-        if (RbOver50()) return alert.SetCaption(kRbOver50Alert);
+        if (verdict_.rb_over_50) return alert.SetCaption(kRbOver50Alert);
         if (TimberStrandTrips()) return alert.SetCaption(kTimberStrandAlert);
         for (const GridColumn& column : kGridColumns) {
             if (Ctl(column.status).Caption() == "Fail") return;

@@ -1,8 +1,7 @@
 #pragma once
 // The forms the beam road goes to after "OK Calculate": the selection form
 // of the species groups, the custom values form and the steel selection
-// form. Until their own designs are part of the program they stand as bare
-// forms with their captions.
+// form.
 
 #include "forms/form.h"
 #include "state/app.h"
@@ -13,8 +12,7 @@ inline constexpr const char* kSelectionForm = "Form3";
 inline constexpr const char* kCustomValuesForm = "Form2";
 inline constexpr const char* kSteelSelectionForm = "Form22";
 
-// The form of that name, registered bare with its caption when the program
-// holds no design of it yet.
+// The form of that name; the first reference loads it hidden.
 forms::Form& NextForm(state::App& app, const char* name);
 
 }  // namespace kelvorin::statics

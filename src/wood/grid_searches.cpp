@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "wood/size_verdict.h"
+#include "wood/member_verdict.h"
 #include "wood/wood_beam_check.h"
 
 namespace kelvorin::wood {
@@ -76,7 +76,7 @@ SizeCheck PretestCheck(state::App& app)
     const CheckOutcome outcome = CalculateWoodBeam(app);
     const state::SizeSearchState& sizes = app.size_search;
     SizeCheck check;
-    check.passes = JudgeSize(app, outcome).Passes();
+    check.passes = JudgeMember(app, outcome).Passes();
     // The flag counts only when this check wrote it.
     check.smaller_passes =
         outcome.Completed() && sizes.next_smaller_depth > 0 && sizes.next_smaller_passes_flag == -1;

@@ -4,7 +4,7 @@
 // depth fails, and the result back into the caption.
 //
 // Every caption the search leaves has been checked in full and passed by
-// the one verdict (size_verdict.h), or is empty. A refused or failed check
+// the one verdict (member_verdict.h), or is empty. A refused or failed check
 // counts as failing, and the next smaller size counts only as this check
 // wrote it. The next smaller size check is an estimate, so the depth the
 // down moves end on is judged again, and moves up from there when it fails.

@@ -6,7 +6,6 @@
 
 #include "app_view_fixture.h"
 #include "forms/user_input.h"
-#include "wood/wood_beam_check.h"
 
 namespace kelvorin::gui::testing {
 namespace {
@@ -31,15 +30,14 @@ protected:
 
     forms::Form& Report(const std::string& breadth, const std::string& depth, const std::string& species)
     {
+        // Typed into the selection form's test boxes and tested with "OK Test".
         forms::Form& form3 = app.form("Form3");
         app.forms().Run([&] {
             form3.Ctl("Text1").SetText(breadth);
             form3.Ctl("Text2").SetText(depth);
             form3.Ctl("Text3").SetText(species);
-            app.adjustment_factors.cd = 1.0f;
-            app.adjustment_factors.cr = 1.0f;
-            EXPECT_TRUE(wood::CalculateWoodBeam(app).Completed());
         });
+        user::Click(form3.Ctl("CmdOK"));
         return app.form("Form5");
     }
 };

@@ -2,7 +2,6 @@
 // keep mode and the fault path of the fill.
 
 #include "record_fixture.h"
-#include "records/data_record_sections.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -97,6 +96,7 @@ TEST_F(RecordHeaderTest, SteelConditionsStartWithTheReportsSize)
     EXPECT_EQ(Label("Label6"), "3/8 x 11-1/4 in., plus 2x wood sistered each side");
 }
 
+// The record stores the report's overall status as the selection status.
 TEST_F(RecordHeaderTest, SelectionStatusFromTheReportPanels)
 {
     struct Case {
@@ -107,17 +107,16 @@ TEST_F(RecordHeaderTest, SelectionStatusFromTheReportPanels)
     const Case cases[] = {
         {"OK", "Fail", "Fail"}, {"OK", "", "OK"}, {"", "", ""}, {"OK", "FAIL", "OK"}, {"OK", "Fail ", "OK"},
     };
-    forms::Control* section = nullptr;
-    forms::Control* other = nullptr;
-    Run([&] {
-        forms::Form& report = Form("Form5");
-        section = &report.Ctl("SecStatus");
-        other = &report.Ctl("OHLDeflStatus");
-    });
     for (const Case& c : cases) {
-        section->SetCaption(c.section);
-        other->SetCaption(c.other);
-        EXPECT_EQ(records::SelectionStatus(app), c.status) << c.section << "/" << c.other;
+        Run([&] {
+            forms::Form& report = Form("Form5");
+            report.Ctl("SecStatus").SetCaption(c.section);
+            report.Ctl("OHLDeflStatus").SetCaption(c.other);
+        });
+        app.session.report_fill_completed = true;
+        app.selection.selection_status_text = "stale";
+        ShowRecordAgain();
+        EXPECT_EQ(app.selection.selection_status_text, c.status) << c.section << "/" << c.other;
     }
 }
 

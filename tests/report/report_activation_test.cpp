@@ -174,8 +174,16 @@ TEST_F(ReportFormTest, SelectMemberHasTheFocusFirst)
 
 TEST_F(ReportFormTest, LoadAndPrintAdvancesToTheDataRecordByItself)
 {
+    // A criteria file with a saved selection, loaded for printing: the
+    // selection form tests the restored member by itself.
     app.session.load_and_print_flag = -1;
-    TestedMember();
+    app.selection.saved_selection_flag = true;
+    app.selection.selected_breadth_text = "(3) 2x";
+    app.selection.selected_depth_text = "12";
+    app.selection.selected_species_text = "DF-L #2";
+    Run([&] { Form1().Show(); });
+    forms::user::Click(Form1().Ctl("CmdOK"));
+    EXPECT_EQ(Caption("DisplayChoice"), "(3) 2x 12  DF-L #2");
     EXPECT_EQ(app.selection.selection_status_text, "OK");
     // The data record was filled and handed on to the report header form
     // for printing; the report gave the focus back once and did not hand on

@@ -35,8 +35,7 @@ TEST_F(ReportRoadTest, AMemberCheckedFromTheCriteriaFormIsReportedAsCalculatedBy
     forms::user::Type(form3.Ctl("Text2"), "12");
     forms::user::Focus(form3.Ctl("Text3"));
     forms::user::Type(form3.Ctl("Text3"), "DF-L #2");
-    // "OK Test" as the selection form runs it.
-    ASSERT_TRUE(Check().Completed());
+    forms::user::Click(form3.Ctl("CmdOK"));
     ASSERT_TRUE(Showing("Form5"));
     EXPECT_FALSE(Showing("Form3"));
 

@@ -1,10 +1,14 @@
 // The test report fill: captions, percentages, statuses and colours of the
 // report from the results a member check leaves.
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "report/report_fill_texts.h"
 #include "report/report_status.h"
+#include "wood/member_verdict.h"
 #include "report_fixture.h"
 
 namespace kelvorin::testing {
@@ -13,7 +17,7 @@ namespace {
 using report::FillEnd;
 
 class ReportFillTest : public ReportTest {
-protected:
+public:
     void SetUp() override
     {
         ReportTest::SetUp();
@@ -352,6 +356,65 @@ TEST_F(ReportFillTest, NoSplitsGateComparesTheShownDeflectionsAsNumbers)
     app.member_section.size_class = "GLB";
     Fill();
     EXPECT_EQ(Caption("ShearStatus"), "Fail");
+}
+
+// The searches and the report judge by one verdict: the report's overall
+// status is "OK" exactly for the members the verdict passes.
+TEST_F(ReportFillTest, TheShownStatusIsTheSearchesVerdict)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ReportFillTest&)> change;
+        bool passes;
+    };
+    const std::vector<Case> cases{
+        {"passing", [](ReportFillTest&) {}, true},
+        {"bending short", [](ReportFillTest& t) { t.app.member_section.s = 17.9f; }, false},
+        {"shear at F'v", [](ReportFillTest& t) { t.app.design_values.fv_prime = 100.0f; }, true},
+        {"shear beyond F'v", [](ReportFillTest& t) { t.app.design_values.fv_prime = 99.0f; }, false},
+        {"negative shear beyond F'v", [](ReportFillTest& t) { t.app.design_checks.fv_actual = -181.0f; }, false},
+        {"total deflection", [](ReportFillTest& t) { t.Defl().defl_total = 0.61f; }, false},
+        {"uplift beyond the allowance", [](ReportFillTest& t) { t.Defl().defl_total = -0.61f; }, false},
+        {"live deflection", [](ReportFillTest& t) { t.Defl().defl_live = 0.41f; }, false},
+        {"live deflection not checked",
+         [](ReportFillTest& t) {
+             t.Defl().defl_live_flag = 0;
+             t.Defl().defl_live = 0.41f;
+         },
+         true},
+        {"Rb above 50", [](ReportFillTest& t) { t.app.stability.rb_over_50_flag = -1; }, false},
+        {"no splits under NDS 1997",
+         [](ReportFillTest& t) {
+             t.Edition(state::Nds::E1997);
+             t.app.design_values.fv_prime = 60.0f;
+         },
+         true},
+        {"no splits beyond twice F'v",
+         [](ReportFillTest& t) {
+             t.Edition(state::Nds::E1997);
+             t.app.design_values.fv_prime = 49.0f;
+         },
+         false},
+        {"no splits with the deflection failing",
+         [](ReportFillTest& t) {
+             t.Edition(state::Nds::E1997);
+             t.app.design_values.fv_prime = 60.0f;
+             t.Defl().defl_total = 0.61f;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edition(state::Nds::E2018);
+        app.stability = {};
+        PassingResults();
+        c.change(*this);
+        wood::MemberVerdict verdict;
+        Run([&] { verdict = wood::JudgeMember(app, wood::CheckOutcome{}); });
+        EXPECT_EQ(verdict.Passes(), c.passes);
+        ASSERT_EQ(Fill(), FillEnd::Completed);
+        EXPECT_EQ(report::ReportStatusSummary(app), c.passes ? "OK" : "Fail");
+    }
 }
 
 TEST_F(ReportFillTest, SlendernessAbove50FailsBending)

@@ -43,7 +43,7 @@ protected:
         });
         const wood::CheckOutcome outcome = Pretest();
         bool passes = false;
-        Run([&] { passes = wood::JudgeSize(app, outcome).Passes(); });
+        Run([&] { passes = wood::JudgeMember(app, outcome).Passes(); });
         return passes;
     }
 
@@ -119,7 +119,9 @@ TEST_F(CustomRoadTest, GluedLaminatedBeamsAndHeadersPass)
     ExpectRoadEnded();
     EXPECT_FALSE(Caption("but32").empty());
     EXPECT_TRUE(Passes("3-1/2x", Caption("but32")));
-    if (!Caption("But52").empty()) EXPECT_TRUE(Passes("5-1/2x", Caption("But52")));
+    if (!Caption("But52").empty()) {
+        EXPECT_TRUE(Passes("5-1/2x", Caption("But52")));
+    }
 }
 
 TEST_F(CustomRoadTest, NoDepthInTheGroupShowsTheMessage)

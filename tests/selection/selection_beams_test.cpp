@@ -45,7 +45,7 @@ protected:
         for (int k = 0; k < 42; ++k) {
             if (Cell(k).empty()) continue;
             ++captioned;
-            const wood::SizeVerdict verdict = CheckCell(k);
+            const wood::MemberVerdict verdict = CheckCell(k);
             EXPECT_TRUE(verdict.Passes()) << what << " cell " << k << " " << Form3().Ctl("Text1").Text() << " "
                                           << Cell(k) << " " << Form3().Ctl("Text3").Text();
         }
@@ -60,10 +60,10 @@ protected:
         EXPECT_TRUE(CheckCell(cell).Passes()) << "cell " << cell;
         const std::string breadth = Form3().Ctl("Text1").Text();
         const std::string grade = Form3().Ctl("Text3").Text();
-        const wood::SizeVerdict below = CheckMember(breadth, smaller, grade);
+        const wood::MemberVerdict below = CheckMember(breadth, smaller, grade);
         EXPECT_TRUE(below.completed) << "cell " << cell << " at " << smaller;
         EXPECT_FALSE(below.Passes()) << "cell " << cell << " at " << smaller;
-        EXPECT_FALSE(below.bending) << "cell " << cell << " at " << smaller;
+        EXPECT_FALSE(below.Passed(wood::Check::Bending)) << "cell " << cell << " at " << smaller;
     }
 };
 
@@ -183,10 +183,10 @@ TEST_F(SelectionBeamsTest, ShortHeavyBeamByHandShearGoverns)
     // 12 / 167.06 = 677.5 < 1036).
     EXPECT_EQ(Cell(21), "16");
     EXPECT_TRUE(CheckCell(21).Passes());
-    const wood::SizeVerdict below = CheckMember("6x", "14", "HF #1");
+    const wood::MemberVerdict below = CheckMember("6x", "14", "HF #1");
     EXPECT_TRUE(below.completed);
-    EXPECT_TRUE(below.bending);
-    EXPECT_FALSE(below.shear);
+    EXPECT_TRUE(below.Passed(wood::Check::Bending));
+    EXPECT_FALSE(below.Passed(wood::Check::Shear));
     EXPECT_FALSE(below.Passes());
     EXPECT_NEAR(app.design_checks.fv_actual, 152.4, 0.1);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "wood/size_verdict.h"
+#include "wood/member_verdict.h"
 #include "wood/wood_check_fixture.h"
 
 namespace kelvorin::testing {
@@ -45,20 +45,20 @@ public:
     std::string Cell(int k) { return Form3().Ctl("ht", static_cast<std::int16_t>(k)).Caption(); }
 
     // The cell pressed as the user presses it, then checked in full.
-    wood::SizeVerdict CheckCell(int k)
+    wood::MemberVerdict CheckCell(int k)
     {
         Run([&] { Form3().Ctl("ht", static_cast<std::int16_t>(k)).SetValue(true); });
         return CheckBoxes();
     }
     // The member in the selection form's boxes, checked in full.
-    wood::SizeVerdict CheckBoxes()
+    wood::MemberVerdict CheckBoxes()
     {
         const wood::CheckOutcome outcome = Pretest();
-        wood::SizeVerdict verdict;
-        Run([&] { verdict = wood::JudgeSize(app, outcome); });
+        wood::MemberVerdict verdict;
+        Run([&] { verdict = wood::JudgeMember(app, outcome); });
         return verdict;
     }
-    wood::SizeVerdict CheckMember(const std::string& breadth, const std::string& depth, const std::string& species)
+    wood::MemberVerdict CheckMember(const std::string& breadth, const std::string& depth, const std::string& species)
     {
         Member(breadth, depth, species);
         return CheckBoxes();

@@ -232,9 +232,12 @@ TEST_F(SelectionFormTest, LoadAndPrintTestsTheRestoredSelection)
     app.selection.selected_species_text = "HF #2";
     Run([&] { Form1().Show(); });
     forms::user::Click(Form1().Ctl("CmdOK"));
-    EXPECT_TRUE(Showing("Form5"));
-    EXPECT_FALSE(Showing("Form3"));
     EXPECT_EQ(app.member_section.depth, 9.25f);
+    // The report of that member went on to the data record by itself.
+    EXPECT_EQ(Form("Form5").Ctl("DisplayChoice").Caption(), "(4) 2x 10  HF #2");
+    EXPECT_FALSE(Showing("Form3"));
+    EXPECT_FALSE(Showing("Form5"));
+    EXPECT_TRUE(Loaded("Form6"));
 }
 
 TEST_F(SelectionFormTest, HelpButtonsMessages)

@@ -14,9 +14,25 @@
 
 namespace kelvorin::testing {
 
+// An observer that notices nothing; tests override what they watch.
+class QuietObserver : public forms::FormObserver {
+public:
+    void FormLoaded(forms::Form&) override {}
+    void FormUnloading(forms::Form&) override {}
+    void FormShown(forms::Form&) override {}
+    void FormHidden(forms::Form&) override {}
+    void FormChanged(forms::Form&) override {}
+    void FormActivated(forms::Form&) override {}
+    void FormRefresh(forms::Form&) override {}
+    void ControlAdded(forms::Control&) override {}
+    void ControlChanged(forms::Control&, forms::Prop) override {}
+    void FocusChanged(forms::Control*) override {}
+    void ProgramEnded() override {}
+};
+
 // What the busy form showed: each progress value written, and the value
 // the panel held at each refresh.
-class BusyRecorder final : public forms::FormObserver {
+class BusyRecorder final : public QuietObserver {
 public:
     std::vector<int> written;
     std::vector<int> refreshed;
@@ -31,15 +47,6 @@ public:
     {
         if (form.Name() == "Form4") refreshed.push_back(form.Ctl("Pan").FloodPercent());
     }
-    void FormLoaded(forms::Form&) override {}
-    void FormUnloading(forms::Form&) override {}
-    void FormShown(forms::Form&) override {}
-    void FormHidden(forms::Form&) override {}
-    void FormChanged(forms::Form&) override {}
-    void FormActivated(forms::Form&) override {}
-    void ControlAdded(forms::Control&) override {}
-    void FocusChanged(forms::Control*) override {}
-    void ProgramEnded() override {}
 };
 
 // The helpers are public, so that tables of cases can use them.

@@ -30,7 +30,7 @@ struct Arrival {
     std::int16_t criteria_loaded_flag = 0;
 };
 
-class ArrivalRecorder final : public forms::FormObserver {
+class ArrivalRecorder final : public QuietObserver {
 public:
     ArrivalRecorder(state::App& app, std::string form) : app_(app), form_(std::move(form)) {}
     Arrival arrival;
@@ -48,18 +48,23 @@ public:
         arrival.load_box_refill_flag = app_.session.load_box_refill_flag;
         arrival.criteria_loaded_flag = app_.session.criteria_loaded_flag;
     }
-    void FormUnloading(forms::Form&) override {}
-    void FormShown(forms::Form&) override {}
-    void FormHidden(forms::Form&) override {}
-    void FormChanged(forms::Form&) override {}
-    void FormRefresh(forms::Form&) override {}
-    void ControlAdded(forms::Control&) override {}
-    void ControlChanged(forms::Control&, forms::Prop) override {}
-    void FocusChanged(forms::Control*) override {}
-    void ProgramEnded() override {}
 
 private:
     state::App& app_;
+    std::string form_;
+};
+
+// Makes the named form's Load fail, as a run-time error in it would.
+class LoadFault final : public QuietObserver {
+public:
+    explicit LoadFault(std::string form) : form_(std::move(form)) {}
+    void FormLoaded(forms::Form& form) override
+    {
+        if (form.Name() != form_) return;
+        form.on_load = [](forms::Form&) { throw std::runtime_error("Subscript out of range"); };
+    }
+
+private:
     std::string form_;
 };
 
@@ -116,7 +121,6 @@ TEST_F(HandOffTest, EntryStepsCopyTheOptionsAndClearTheRoadFlags)
     app.session.data_record_from_file_flag = -1;
     app.session.glb_multi_span_flag = -1;
     statics::NextForm(app, statics::kCustomValuesForm);  // loaded by an earlier run
-    if (app.forms().Find("Form11") == nullptr) app.forms().Register("Form11", [](forms::Form&) {});
     Form("Form11");
     Calculate();
     EXPECT_EQ(app.loads.incised_flag, -1);
@@ -230,15 +234,15 @@ TEST_F(HandOffTest, TheTrapAlsoCatchesAnErrorOfTheNextFormsLoad)
 {
     // The steel selection form fails as it loads: the run still ends with
     // the trap's message, the busy form gone and the flags cleared.
-    app.forms().Register("Form22", [](forms::Form& form) {
-        form.on_load = [](forms::Form&) { throw std::runtime_error("Subscript out of range"); };
-    });
+    LoadFault fault("Form22");
+    app.forms().AddObserver(&fault);
     ChooseGroup(9);
     Enter("UNIF", "100");
     Enter("LUNIF", "60");
     platform.ExpectMessage(
         {MsgAnswer::Ok, "Subscript out of range", "Kelvorin Error: Form 1", MsgIcon::Exclamation, MsgButtons::Ok});
     Calculate();
+    app.forms().RemoveObserver(&fault);
     EXPECT_FALSE(Showing("Form22"));
     EXPECT_TRUE(Showing("Form1"));
     EXPECT_FLOAT_EQ(app.analysis.design_moment, 1250);  // the statics had run

@@ -1,6 +1,6 @@
-// The one verdict on a checked size: the report's shear rule (with the
-// NDS 1997 no-splits relief), beam stability beyond its limit, and a check
-// that did not complete.
+// The one verdict on a checked size, as the searches use it: the shear rule
+// (with the NDS 1997 no-splits relief), beam stability beyond its limit,
+// and a check that did not complete.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ protected:
         Calculate();
         ASSERT_TRUE(CheckMember("(4) 2x", "10", "HF #2").Passes());
     }
-    wood::SizeVerdict Judge(wood::CheckEnd end = wood::CheckEnd::Completed)
+    wood::MemberVerdict Judge(wood::CheckEnd end = wood::CheckEnd::Completed)
     {
         wood::CheckOutcome outcome;
         outcome.end = end;
-        wood::SizeVerdict verdict;
-        Run([&] { verdict = wood::JudgeSize(app, outcome); });
+        wood::MemberVerdict verdict;
+        Run([&] { verdict = wood::JudgeMember(app, outcome); });
         return verdict;
     }
 };
@@ -34,7 +34,7 @@ TEST_F(SizeVerdictTest, StabilityBeyondItsLimitFailsBending)
 {
     PassingMember();
     app.stability.rb_over_50_flag = -1;
-    EXPECT_FALSE(Judge().bending);
+    EXPECT_FALSE(Judge().Passed(wood::Check::Bending));
     EXPECT_FALSE(Judge().Passes());
     app.stability.rb_over_50_flag = 0;
     app.stability.overhang_rb_over_50_flag = -1;
@@ -55,7 +55,7 @@ TEST_F(SizeVerdictTest, ShearPassesAtFvPrimeExceptAsANoSplitsMemberUnderNds1997)
     const float fv = app.design_checks.fv_actual;
     // Equality passes.
     app.design_values.fv_prime = fv;
-    EXPECT_TRUE(Judge().shear);
+    EXPECT_TRUE(Judge().Passed(wood::Check::Shear));
     // Between F'v and 2 F'v: fails under NDS 2018, whatever the family.
     app.design_values.fv_prime = 0.6f * fv;
     EXPECT_FALSE(Judge().Passes());
