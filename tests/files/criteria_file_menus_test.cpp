@@ -16,8 +16,8 @@ Bytes WoodBeamFile()
     f.Zero(92, 230).Zero(550, 24).Zero(694, 10).Zero(1299, 4).Zero(1579, 20).Zero(1605, 10);
     f.Int(0, -2007).Text(2, "Print job").Single(92, 14).Single(96, 1).Int(100, 240).Int(102, 360);
     f.Int(106, -1).Int(120, -1).Single(130, 300).Single(134, 200).Int(1611, -1);
-    f.Text(574, "4x12 Hem-Fir No. 2").Text(674, "OK").Text(682, "3/07/25");
-    f.Text(1303, "4x").Text(1323, "12").Text(1343, "Hem-Fir No. 2");
+    f.Text(574, "4x12 HF #2").Text(674, "OK").Text(682, "3/07/25");
+    f.Text(1303, "4x").Text(1323, "12").Text(1343, "HF #2");
     return f.bytes;
 }
 
@@ -62,22 +62,23 @@ TEST_F(CriteriaFileMenus, LoadAndPrintCalculatesOnlyAfterAGoodLoad)
     EXPECT_EQ(app.session.load_and_print_flag, -1);
 }
 
-// The whole road: the forms after "OK Calculate" advance and print by
-// themselves, one data record page with the file's member and span.
+// The whole road: the forms after "OK Calculate" advance by themselves to
+// the report header form, where the print waits for the user's command;
+// one data record page with the file's member and span.
 TEST_F(CriteriaFileMenus, LoadAndPrintPrintsOneDataRecord)
 {
     Write("p.CRI", WoodBeamFile());
-    platform.SetFailureHandler([](const std::string&) {});
     platform.QueueFileChoice("p.CRI");
     Click("Form1", "LoadandPrint");
-    if (Showing("Form3") && !Loaded("Form5"))
-        GTEST_SKIP() << "the selection form does not yet advance by itself during Load and Print";
-    const std::vector<std::string> texts = platform.scriptedPrinter().PrintedTexts();
-    const auto printed = [&](const std::string& text) {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    };
-    EXPECT_TRUE(printed("4x12 Hem-Fir No. 2"));
+    ASSERT_TRUE(Showing("Form7"));
     EXPECT_EQ(Form("Form6").Ctl("Label61").Caption().rfind("14", 0), 0u);
+
+    platform.scriptedPrinter().SetPrinters({"Office"}, "Office");
+    platform.QueuePrintChoice(platform::PrintSetup{"Office", 1, platform::Orientation::Portrait, ""});
+    Click("Form7", "CmdPrint");
+    const std::vector<std::string> texts = platform.scriptedPrinter().PrintedTexts();
+    // The record names the member tested: breadth, depth, species.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "4x 12  HF #2"), texts.end());
 }
 
 TEST_F(CriteriaFileMenus, LoadDataRecordShowsTheLoadedRecordOrComesBack)
