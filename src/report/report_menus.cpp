@@ -83,9 +83,7 @@ void HelpFromReport(state::App& app) { shell::OpenHelp(app, app.form("Form5")); 
 
 void NewFromReport(state::App& app)
 {
-    const platform::MsgAnswer answer = app.platform().MessageBox(
-        {kSaveWorkReminder, platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
-    if (answer != platform::MsgAnswer::No) return;
+    if (!shell::GoOnWithoutSaving(app)) return;
     shell::AskToRetainNotes(app, shell::kRetainNotesForBeam);
     HideIfLoaded(app, "Form4");
     app.session.load_and_print_flag = 0;
