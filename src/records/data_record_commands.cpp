@@ -150,7 +150,7 @@ void GoToCriteria(state::App& app)
     } else {
         criteria.Show();
         record.Unload();
-        if (app.session.steel_beam_flag == -1 && app.forms().IsLoaded("Form22")) app.form("Form22").Unload();
+        if (app.session.steel_beam_flag == -1) app.forms().UnloadIfLoaded("Form22");
     }
     if (app.session.report_shown_flag == -1) app.selection.selection_status_text = report::ReportStatusSummary(app);
 }
