@@ -8,42 +8,34 @@
 namespace kelvorin::criteria::design {
 namespace {
 
-forms::Control& AddMenu(forms::Form& form, const char* name, const char* caption, forms::Control* parent = nullptr)
-{
-    forms::Control& item = form.Add(forms::ControlKind::Menu, name);
-    item.SetCaption(caption);
-    item.SetContainer(parent);
-    return item;
-}
-
 }  // namespace
 
 void DesignMenus(forms::Form& form)
 {
     // A shortcut is shown after a tab in the item's caption; the form's key
     // preview carries it out.
-    forms::Control& file = AddMenu(form, "MnuFile", "&File");
-    AddMenu(form, "MnuNew", "&New\tCtrl+N", &file);
-    AddMenu(form, "hypbreak", "-", &file);
-    AddMenu(form, "MnuSaveBeam", "&Save Criteria...\tCtrl+S", &file);
-    AddMenu(form, "MnuLoadBeam", "&Load Criteria...\tCtrl+L", &file);
-    AddMenu(form, "LoadandPrint", "Load and Print...\tCtrl+P", &file);
-    AddMenu(form, "MnuHyfin", "-", &file);
-    AddMenu(form, "MnuLoadDR", "Load Data&Record...\tCtrl+R", &file);
-    AddMenu(form, "FileManager", "Open File &Manager...\tCtrl+M", &file);
-    AddMenu(form, "Mnuhifen", "-", &file);
-    AddMenu(form, "MnuExit", "E&xit Kelvorin", &file);
+    forms::Control& file = form.AddMenu("MnuFile", "&File");
+    form.AddMenu("MnuNew", "&New\tCtrl+N", &file);
+    form.AddMenu("hypbreak", "-", &file);
+    form.AddMenu("MnuSaveBeam", "&Save Criteria...\tCtrl+S", &file);
+    form.AddMenu("MnuLoadBeam", "&Load Criteria...\tCtrl+L", &file);
+    form.AddMenu("LoadandPrint", "Load and Print...\tCtrl+P", &file);
+    form.AddMenu("MnuHyfin", "-", &file);
+    form.AddMenu("MnuLoadDR", "Load Data&Record...\tCtrl+R", &file);
+    form.AddMenu("FileManager", "Open File &Manager...\tCtrl+M", &file);
+    form.AddMenu("Mnuhifen", "-", &file);
+    form.AddMenu("MnuExit", "E&xit Kelvorin", &file);
 
-    forms::Control& go = AddMenu(form, "MnuGoto", "&Goto");
-    AddMenu(form, "MnuDataRecord", "&DataRecord\tF4", &go);
+    forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
+    form.AddMenu("MnuDataRecord", "&DataRecord\tF4", &go);
 
-    AddMenu(form, "MnuCalculator", "C&alculator");
+    form.AddMenu("MnuCalculator", "C&alculator");
 
-    forms::Control& options = AddMenu(form, "Option", "&Options");
-    AddMenu(form, "mnudefaultSet", "Set &Defaults...", &options);
+    forms::Control& options = form.AddMenu("Option", "&Options");
+    form.AddMenu("mnudefaultSet", "Set &Defaults...", &options);
 
-    AddMenu(form, "MnuHelp", "&Help");
-    AddMenu(form, "MnuexitKV", "E&xit");
+    form.AddMenu("MnuHelp", "&Help");
+    form.AddMenu("MnuexitKV", "E&xit");
 }
 
 }  // namespace kelvorin::criteria::design

@@ -19,7 +19,7 @@ constexpr const char* kFullyBracedCaption = "Assumed fully braced";
 
 void UnloadForms(state::App& app, std::initializer_list<const char*> names)
 {
-    for (const char* name : names) UnloadIfLoaded(app, name);
+    for (const char* name : names) app.forms().UnloadIfLoaded(name);
 }
 
 void ChooseGroup(Form& form, std::int16_t option) { form.Ctl("group", option).SetValue(true); }

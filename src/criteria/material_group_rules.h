@@ -18,13 +18,6 @@ inline void ResetUnlessSuppressed(state::App& app)
 
 inline bool IsChosen(const forms::Control& option) { return option.Value() != 0; }
 
-// Unloads a form of another material; a form not loaded, or not yet part of
-// the program, is left alone.
-inline void UnloadIfLoaded(state::App& app, std::string_view name)
-{
-    if (app.forms().IsLoaded(name)) app.forms().Find(name)->Unload();
-}
-
 // The steel settings of the group list's click rule.
 void ApplySteelSettings(state::App& app, forms::Form& form);
 // The click rules of the steel type options and the depth help button.

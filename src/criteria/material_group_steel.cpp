@@ -96,7 +96,7 @@ void DepthHelpClick(state::App& app) { app.platform().MessageBox({kDepthHelp}); 
 void ApplySteelSettings(state::App& app, forms::Form& form)
 {
     form.Ctl("group", kSteelGroup).SetValue(true);
-    for (const char* name : {"Form2", "Form6", "Form5"}) UnloadIfLoaded(app, name);
+    for (const char* name : {"Form2", "Form6", "Form5"}) app.forms().UnloadIfLoaded(name);
     form.Ctl("Reducechk").SetValue(std::int16_t{0});
     form.Ctl("Reducechk").SetEnabled(false);
     form.Ctl("Roofbutton").SetValue(std::int16_t{0});

@@ -23,6 +23,14 @@ Control& Form::Add(ControlKind kind, std::string name, std::int16_t index)
     return control;
 }
 
+Control& Form::AddMenu(std::string name, std::string caption, Control* parent)
+{
+    Control& item = Add(ControlKind::Menu, std::move(name));
+    item.SetCaption(std::move(caption));
+    if (parent != nullptr) item.SetContainer(parent);
+    return item;
+}
+
 Control* Form::Find(std::string_view name, std::int16_t index)
 {
     for (const auto& control : controls_) {

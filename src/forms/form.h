@@ -40,6 +40,8 @@ public:
     // Controls. Ctl throws std::out_of_range for a name the design lacks,
     // which is a programming error, not a user's.
     Control& Add(ControlKind kind, std::string name, std::int16_t index = -1);
+    // A menu item with its caption, under the menu given or on the menu bar.
+    Control& AddMenu(std::string name, std::string caption, Control* parent = nullptr);
     Control& Ctl(std::string_view name, std::int16_t index = -1);
     Control* Find(std::string_view name, std::int16_t index = -1);
     bool Has(std::string_view name, std::int16_t index = -1) const;

@@ -52,6 +52,16 @@ bool FormRuntime::IsLoaded(std::string_view name) const
     return form != nullptr && form->Loaded();
 }
 
+void FormRuntime::UnloadIfLoaded(std::string_view name)
+{
+    if (IsLoaded(name)) Find(name)->Unload();
+}
+
+void FormRuntime::HideIfLoaded(std::string_view name)
+{
+    if (IsLoaded(name)) Find(name)->Hide();
+}
+
 std::vector<Form*> FormRuntime::Forms() const
 {
     std::vector<Form*> all;

@@ -36,6 +36,10 @@ public:
     // The form of that name without loading it; nullptr if not registered.
     Form* Find(std::string_view name) const;
     bool IsLoaded(std::string_view name) const;
+    // Unload or hide the form of that name only when it is loaded: a form
+    // not loaded is not loaded for that.
+    void UnloadIfLoaded(std::string_view name);
+    void HideIfLoaded(std::string_view name);
     std::vector<Form*> Forms() const;
     std::vector<Form*> VisibleForms() const;
 

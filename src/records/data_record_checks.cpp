@@ -23,7 +23,9 @@ void FillSection(state::App& app, RecordLabels& labels)
 void FillShear(state::App& app, RecordLabels& labels)
 {
     const state::DesignValues& values = app.design_values;
-    const float fvActual = app.design_checks.fv_actual;
+    // The stress acts either way along the member: its magnitude counts, as
+    // in the test report.
+    const float fvActual = std::fabs(app.design_checks.fv_actual);
     const bool noSplits = app.design_checks.ch_no_splits_flag == -1;
     labels.Set("Label15", Format(app.design_checks.a_req, "#,##0.00"));
     labels.Set("Label16", Format(app.member_section.a, "#,##0.00"));
@@ -70,7 +72,7 @@ void FillRatios(state::App& app, RecordLabels& labels)
     labels.Set("Label152", Percent(Quotient(app.design_checks.s_req, app.member_section.s)));
     const float shearCapacity =
         app.design_checks.ch_no_splits_flag == 0 ? values.fv_prime : values.fv_prime_no_splits;
-    labels.Set("Label153", Percent(Quotient(app.design_checks.fv_actual, shearCapacity)));
+    labels.Set("Label153", Percent(Quotient(std::fabs(app.design_checks.fv_actual), shearCapacity)));
     labels.Set("Label154", Percent(Quotient(std::fabs(defl.defl_total), defl.defl_total_allow)));
 }
 

@@ -8,6 +8,7 @@
 #include "shell/exit_question.h"
 #include "shell/form_centring.h"
 #include "shell/help_form.h"
+#include "shell/report_notes.h"
 #include "shell/restart_defaults.h"
 
 namespace kelvorin::records {
@@ -23,15 +24,6 @@ constexpr std::int16_t kKeyL = 'L';
 constexpr std::int16_t kKeyN = 'N';
 constexpr std::int16_t kKeyP = 'P';
 constexpr std::int16_t kKeyS = 'S';
-
-constexpr const char* kNewBeamReminder =
-    "Starting a new beam calculation removes the current beam data from memory.\r\r"
-    "If you have NOT saved your work, select YES and then save by one of these methods:\r\r"
-    "1. Print the Data Record.\r\r"
-    "2. Copy the Data Record to another application (see Help for this procedure).\r\r"
-    "3. Save the Beam Criteria (in Form1) by selecting from the menu, FILE, SAVE BEAM.\r\r"
-    "4. Save the Data Record as a text file by selecting from the data record menu, FILE, SAVE...\r\r"
-    "        NEED TO SAVE YOUR WORK?";
 
 bool FromFile(const state::App& app) { return app.session.data_record_from_file_flag == -1; }
 
@@ -63,22 +55,6 @@ void HandOver(state::App& app, bool hideRecord, const char* faultMessage)
 
 constexpr const char* kNotPrinted = "The form could not be printed.";
 constexpr const char* kNotSaved = "The form was not saved to disk.";
-
-bool AnyNoteBoxFilled(state::App& app)
-{
-    forms::Form& notes = app.form("Form21");
-    for (int line = 1; line <= 7; ++line) {
-        if (!notes.Ctl("Text" + std::to_string(line)).Text().empty()) return true;
-    }
-    return false;
-}
-
-void ClearNotes(state::App& app)
-{
-    forms::Form& notes = app.form("Form21");
-    for (int line = 1; line <= 7; ++line) notes.Ctl("Text" + std::to_string(line)).SetText("");
-    for (std::string& line : app.notes.note_lines) line.clear();
-}
 
 void OpenData(state::App& app)
 {
@@ -174,22 +150,15 @@ void GoToCriteria(state::App& app)
     } else {
         criteria.Show();
         record.Unload();
-        if (app.session.steel_beam_flag == -1 && app.forms().IsLoaded("Form22")) app.form("Form22").Unload();
+        if (app.session.steel_beam_flag == -1) app.forms().UnloadIfLoaded("Form22");
     }
     if (app.session.report_shown_flag == -1) app.selection.selection_status_text = report::ReportStatusSummary(app);
 }
 
 void NewBeamFromRecord(state::App& app)
 {
-    const MsgAnswer reminder = app.platform().MessageBox(
-        {kNewBeamReminder, MsgButtons::YesNo, MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
-    if (reminder != MsgAnswer::No) return;
-    if (AnyNoteBoxFilled(app)) {
-        const MsgAnswer keep = app.platform().MessageBox({"Do you wish to retain your notes for the next beam?",
-                                                          MsgButtons::YesNo, MsgIcon::Question,
-                                                          "SAVE YOUR NOTES REMINDER"});
-        if (keep == MsgAnswer::No) ClearNotes(app);
-    }
+    if (!shell::GoOnWithoutSaving(app)) return;
+    shell::AskToRetainNotes(app, shell::kRetainNotesForBeam);
     shell::NewDefault(app);
     app.form("Form4").Hide();
     app.form("Form5").Unload();

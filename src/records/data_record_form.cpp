@@ -29,33 +29,25 @@ void AddLabel(forms::Form& form, const DataRecordLabel& design)
     label.SetTransparent(true);
 }
 
-forms::Control& AddMenu(forms::Form& form, const char* name, const char* caption, forms::Control* parent = nullptr)
-{
-    forms::Control& item = form.Add(ControlKind::Menu, name);
-    item.SetCaption(caption);
-    item.SetContainer(parent);
-    return item;
-}
-
 void DesignMenus(forms::Form& form)
 {
     // A shortcut is shown after a tab in the item's caption; the form's key
     // preview carries it out.
-    AddMenu(form, "backmnu", "<- &Back");
-    forms::Control& file = AddMenu(form, "MnuFile", "&File");
-    AddMenu(form, "MnuNew", "&New\tCtrl+N", &file);
-    AddMenu(form, "MnuSeparator", "-", &file);
-    AddMenu(form, "MnuOpenData", "&Load Data Record...\tCtrl+L", &file);
-    AddMenu(form, "MnuSaveData", "&Save Data Record...\tCtrl+S", &file);
-    AddMenu(form, "MnuCopyClip", "&Copy to Clipboard\tCtrl+C", &file);
-    AddMenu(form, "Mnuline", "-", &file);
-    AddMenu(form, "MnuPrint", "&Print...\tCtrl+P", &file);
-    AddMenu(form, "AaSpace", "-", &file);
-    AddMenu(form, "MnuExit", "E&xit Kelvorin", &file);
-    forms::Control& go = AddMenu(form, "MnuGoto", "&Goto");
-    AddMenu(form, "MnuCriteria", "Criteria Form&1\tF1", &go);
-    AddMenu(form, "MnuBack", "Report Form&3\tF3", &go);
-    AddMenu(form, "MnuHelp", "&Help");
+    form.AddMenu("backmnu", "<- &Back");
+    forms::Control& file = form.AddMenu("MnuFile", "&File");
+    form.AddMenu("MnuNew", "&New\tCtrl+N", &file);
+    form.AddMenu("MnuSeparator", "-", &file);
+    form.AddMenu("MnuOpenData", "&Load Data Record...\tCtrl+L", &file);
+    form.AddMenu("MnuSaveData", "&Save Data Record...\tCtrl+S", &file);
+    form.AddMenu("MnuCopyClip", "&Copy to Clipboard\tCtrl+C", &file);
+    form.AddMenu("Mnuline", "-", &file);
+    form.AddMenu("MnuPrint", "&Print...\tCtrl+P", &file);
+    form.AddMenu("AaSpace", "-", &file);
+    form.AddMenu("MnuExit", "E&xit Kelvorin", &file);
+    forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
+    form.AddMenu("MnuCriteria", "Criteria Form&1\tF1", &go);
+    form.AddMenu("MnuBack", "Report Form&3\tF3", &go);
+    form.AddMenu("MnuHelp", "&Help");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void AskToSaveCriteria(state::App& app, forms::Form& header)
     if (answer != platform::MsgAnswer::Yes) return;
     app.form("Form1").Show();
     header.Hide();
-    if (app.session.steel_beam_flag == -1 && app.forms().IsLoaded("Form22")) app.form("Form22").Unload();
+    if (app.session.steel_beam_flag == -1) app.forms().UnloadIfLoaded("Form22");
 }
 
 // Both column commands copy the edited project, description and ID into

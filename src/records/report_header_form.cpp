@@ -105,7 +105,7 @@ void DesignPrintPanel(forms::Form& form)
 void DesignMenus(forms::Form& form)
 {
     auto menu = [&form](const char* name, const char* caption, forms::Control* parent = nullptr) -> forms::Control& {
-        return Add(form, ControlKind::Menu, name, caption, parent, 0, 0, 0, 0);
+        return form.AddMenu(name, caption, parent);
     };
     menu("backmnu", "<- &Back");
     forms::Control& file = menu("MnuFile", "&File");

@@ -16,21 +16,11 @@ namespace {
 constexpr std::int16_t kCtrlMask = 2;
 constexpr std::int16_t kKeyN = 'N';
 
-void UnloadIfLoaded(state::App& app, const char* name)
-{
-    if (app.forms().IsLoaded(name)) app.form(name).Unload();
-}
-
-void HideIfLoaded(state::App& app, const char* name)
-{
-    if (app.forms().IsLoaded(name)) app.form(name).Hide();
-}
-
 // The report and the data record that was made from it go together.
 void UnloadReportAndRecord(state::App& app)
 {
     app.form("Form5").Unload();
-    UnloadIfLoaded(app, "Form6");
+    app.forms().UnloadIfLoaded("Form6");
 }
 
 const char* ProposingForm(std::int16_t group)
@@ -70,7 +60,7 @@ void CriteriaFromReport(state::App& app)
     app.selection.selection_status_text = ReportStatusSummary(app);
     app.form("Form1").Show();
     UnloadReportAndRecord(app);
-    if (app.session.steel_beam_flag == -1) UnloadIfLoaded(app, "Form22");
+    if (app.session.steel_beam_flag == -1) app.forms().UnloadIfLoaded("Form22");
 }
 
 void DataRecordFromReport(state::App& app)
@@ -83,16 +73,14 @@ void HelpFromReport(state::App& app) { shell::OpenHelp(app, app.form("Form5")); 
 
 void NewFromReport(state::App& app)
 {
-    const platform::MsgAnswer answer = app.platform().MessageBox(
-        {kSaveWorkReminder, platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
-    if (answer != platform::MsgAnswer::No) return;
+    if (!shell::GoOnWithoutSaving(app)) return;
     shell::AskToRetainNotes(app, shell::kRetainNotesForBeam);
-    HideIfLoaded(app, "Form4");
+    app.forms().HideIfLoaded("Form4");
     app.session.load_and_print_flag = 0;
     app.session.report_shown_flag = 0;
     shell::NewDefault(app);
     UnloadReportAndRecord(app);
-    HideIfLoaded(app, "Form3");
+    app.forms().HideIfLoaded("Form3");
 }
 
 void InstallReportMenus(state::App& app, forms::Form& form5)

@@ -22,14 +22,6 @@ forms::Control& Add(forms::Form& form, ControlKind kind, const char* name, const
     return control;
 }
 
-forms::Control& AddMenu(forms::Form& form, const char* name, const char* caption, forms::Control* parent = nullptr)
-{
-    forms::Control& item = form.Add(ControlKind::Menu, name);
-    item.SetCaption(caption);
-    item.SetContainer(parent);
-    return item;
-}
-
 const forms::Font kPanelFont{"MS Sans Serif", 13.5f, true, false, false};
 
 forms::Control& AddPanel(forms::Form& form, const char* name, Box box, forms::Control& frame)
@@ -55,15 +47,15 @@ void DesignReportMenus(forms::Form& form)
 {
     // A shortcut is shown after a tab in the item's caption; the form's key
     // preview carries it out.
-    AddMenu(form, "backmnu", "<- &Back");
-    forms::Control& file = AddMenu(form, "MnuFile", "&File");
-    AddMenu(form, "MnuNew", "&New\tCtrl+N", &file);
-    AddMenu(form, "MnuExit", "E&xit Kelvorin", &file);
-    forms::Control& go = AddMenu(form, "MnuGoto", "&Goto");
-    AddMenu(form, "MnuCriteria", "Criteria Form&1\tF1", &go);
-    AddMenu(form, "MnuBack", "Selection Form&2\tF2", &go);
-    AddMenu(form, "MnuDataRecord", "&DataRecord\tF4", &go);
-    AddMenu(form, "MnuHelp", "&Help");
+    form.AddMenu("backmnu", "<- &Back");
+    forms::Control& file = form.AddMenu("MnuFile", "&File");
+    form.AddMenu("MnuNew", "&New\tCtrl+N", &file);
+    form.AddMenu("MnuExit", "E&xit Kelvorin", &file);
+    forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
+    form.AddMenu("MnuCriteria", "Criteria Form&1\tF1", &go);
+    form.AddMenu("MnuBack", "Selection Form&2\tF2", &go);
+    form.AddMenu("MnuDataRecord", "&DataRecord\tF4", &go);
+    form.AddMenu("MnuHelp", "&Help");
 }
 
 void DesignReportTop(forms::Form& form)

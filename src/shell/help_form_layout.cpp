@@ -14,25 +14,17 @@ constexpr float kTopicRowHeight = 540;
 constexpr float kTopicHeight = 285;
 constexpr std::size_t kTopicsPerColumn = 8;
 
-forms::Control& AddMenu(forms::Form& form, std::string name, std::string caption, forms::Control* menu = nullptr)
-{
-    forms::Control& item = form.Add(ControlKind::Menu, std::move(name));
-    item.SetCaption(std::move(caption));
-    if (menu != nullptr) item.SetContainer(menu);
-    return item;
-}
-
 void DesignContentsMenu(state::App& app, forms::Form& form)
 {
-    forms::Control& contents = AddMenu(form, "MnuContents", "&Contents");
-    AddMenu(form, "BackContents", "&Back to Contents Table", &contents).on_click = [&app](forms::Control&) {
+    forms::Control& contents = form.AddMenu("MnuContents", "&Contents");
+    form.AddMenu("BackContents", "&Back to Contents Table", &contents).on_click = [&app](forms::Control&) {
         BackToHelpContents(app);
     };
-    AddMenu(form, "ahyphen", "-", &contents);
+    form.AddMenu("ahyphen", "-", &contents);
     for (const ManualTopic& topic : kManualTopics) {
         if (topic.menu_name.empty()) continue;
         forms::Control& item =
-            AddMenu(form, std::string(topic.menu_name), std::string(topic.menu_caption), &contents);
+            form.AddMenu(std::string(topic.menu_name), std::string(topic.menu_caption), &contents);
         item.on_click = [&app, &topic](forms::Control&) { ChooseHelpTopic(app, topic); };
     }
 }
@@ -54,14 +46,14 @@ forms::Control& AddTopicLabel(state::App& app, forms::Form& form, const ManualTo
 
 void DesignMenus(state::App& app, forms::Form& form)
 {
-    forms::Control& file = AddMenu(form, "Mnufile", "&File");
-    AddMenu(form, "Mnuprintscreen", "&Print Screen", &file).on_click = [&app](forms::Control&) {
+    forms::Control& file = form.AddMenu("Mnufile", "&File");
+    form.AddMenu("Mnuprintscreen", "&Print Screen", &file).on_click = [&app](forms::Control&) {
         PrintHelpScreen(app);
     };
-    AddMenu(form, "MnuExit", "E&xit Help", &file).on_click = [&app](forms::Control&) { HelpReturn(app); };
+    form.AddMenu("MnuExit", "E&xit Help", &file).on_click = [&app](forms::Control&) { HelpReturn(app); };
     DesignContentsMenu(app, form);
-    AddMenu(form, "About", "&About").on_click = [&app](forms::Control&) { app.form("Form15").Show(); };
-    AddMenu(form, "mnuHelpexit", "E&xit Help").on_click = [&app](forms::Control&) { HelpReturn(app); };
+    form.AddMenu("About", "&About").on_click = [&app](forms::Control&) { app.form("Form15").Show(); };
+    form.AddMenu("mnuHelpexit", "E&xit Help").on_click = [&app](forms::Control&) { HelpReturn(app); };
 }
 
 void DesignContentsPage(state::App& app, forms::Form& form)

@@ -90,4 +90,11 @@ void NewDefault(state::App& app)
     }
 }
 
+bool GoOnWithoutSaving(state::App& app)
+{
+    const platform::MsgAnswer answer = app.platform().MessageBox(
+        {kSaveWorkReminder, platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
+    return answer == platform::MsgAnswer::No;
+}
+
 }  // namespace kelvorin::shell

@@ -28,11 +28,6 @@ constexpr const char* kLongOverhangQuestion =
 
 std::int16_t Flag(bool on) { return on ? std::int16_t{-1} : std::int16_t{0}; }
 
-void UnloadIfLoaded(state::App& app, const char* name)
-{
-    if (app.forms().IsLoaded(name)) app.forms().Find(name)->Unload();
-}
-
 bool Empty(forms::Form& form1, const char* box) { return form1.Ctl(box).Text().empty(); }
 
 bool Ask(state::App& app, const char* question)
@@ -170,10 +165,10 @@ void RunEntrySteps(state::App& app)
     session.suppress_criteria_reset = -1;
     app.loads.incised_flag = Flag(IsOn(form1, "Incised"));
     app.loads.no_self_weight_flag = Flag(IsOn(form1, "NoWeight"));
-    UnloadIfLoaded(app, "Form11");
+    app.forms().UnloadIfLoaded("Form11");
     session.quick_pick_current_flag = 0;
     session.steel_beam_flag = Flag(criteria::ChosenGroup(form1) == criteria::kSteelGroup);
-    if (criteria::ChosenGroup(form1) != criteria::kCustomValuesGroup) UnloadIfLoaded(app, "Form2");
+    if (criteria::ChosenGroup(form1) != criteria::kCustomValuesGroup) app.forms().UnloadIfLoaded("Form2");
     session.data_record_from_file_flag = 0;
     session.glb_multi_span_flag = 0;
 }

@@ -133,23 +133,15 @@ void DesignResultLine(forms::Form& form)
         .SetAlignment(forms::Alignment::Right);
 }
 
-forms::Control& AddMenu(forms::Form& form, const char* name, const char* caption, forms::Control* parent = nullptr)
-{
-    forms::Control& item = form.Add(ControlKind::Menu, name);
-    item.SetCaption(caption);
-    item.SetContainer(parent);
-    return item;
-}
-
 void DesignMenus(forms::Form& form)
 {
-    AddMenu(form, "backmnu", "<- &Back");
-    forms::Control& file = AddMenu(form, "MnuFile", "&File");
-    AddMenu(form, "MnuExit", "E&xit Kelvorin", &file);
-    forms::Control& go = AddMenu(form, "MnuGoto", "&Goto");
+    form.AddMenu("backmnu", "<- &Back");
+    forms::Control& file = form.AddMenu("MnuFile", "&File");
+    form.AddMenu("MnuExit", "E&xit Kelvorin", &file);
+    forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
     // The shortcut shows after a tab; the form's key preview carries it out.
-    AddMenu(form, "MnuCriteria", "Criteria Form&1\tF1", &go);
-    AddMenu(form, "MnuHelp", "&Help");
+    form.AddMenu("MnuCriteria", "Criteria Form&1\tF1", &go);
+    form.AddMenu("MnuHelp", "&Help");
 }
 
 }  // namespace

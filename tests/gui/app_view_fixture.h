@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/user_input.h"
 #include "gui/qt_form_view.h"
 #include "gui/screenshot.h"
 #include "platform/scripted_platform.h"
@@ -43,6 +44,30 @@ protected:
     }
     void Shoot(const forms::Form& form) { Shoot(form, form.Name()); }
 
+    // A beam typed into the criteria form, then "OK Calculate" as the user
+    // presses it: the beam goes on to the form of its material group.
+    void CalculateBeam(std::int16_t group, const char* span, const char* uniform, const char* live)
+    {
+        app.forms().Run([&] { app.form("Form1").Show(); });
+        forms::Form& form1 = app.form("Form1");
+        forms::user::ChooseItem(form1.Ctl("Combo1"), group);
+        app.forms().Run([&] {
+            form1.Ctl("Span").SetText(span);
+            form1.Ctl("UNIF").SetText(uniform);
+            form1.Ctl("LUNIF").SetText(live);
+        });
+        forms::user::Click(form1.Ctl("CmdOK"));
+    }
+
+    // The window carries the caption and every visible control of the form
+    // stands inside its client area.
+    void ExpectControlsInsideTheWindow(forms::Form& form, const std::string& caption)
+    {
+        FormWindow* window = view.WindowOf(form);
+        ASSERT_NE(window, nullptr) << form.Name();
+        EXPECT_EQ(window->windowTitle().toStdString(), caption);
+        ExpectControlsInsideTheWindow(form);
+    }
     // Every visible control of the form stands inside its window's client area.
     void ExpectControlsInsideTheWindow(forms::Form& form)
     {

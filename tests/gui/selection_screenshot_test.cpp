@@ -15,23 +15,8 @@ namespace user = forms::user;
 
 class SelectionViewTest : public AppViewTest {
 protected:
-    void SetUp() override
-    {
-        UseScreen(1280, 1024);
-        app.forms().Run([&] { app.form("Form1").Show(); });
-    }
-
-    void Calculate(std::int16_t group)
-    {
-        forms::Form& form1 = app.form("Form1");
-        user::ChooseItem(form1.Ctl("Combo1"), group);
-        app.forms().Run([&] {
-            form1.Ctl("Span").SetText("16");
-            form1.Ctl("UNIF").SetText("300");
-            form1.Ctl("LUNIF").SetText("200");
-        });
-        user::Click(form1.Ctl("CmdOK"));
-    }
+    void SetUp() override { UseScreen(1280, 1024); }
+    void Calculate(std::int16_t group) { CalculateBeam(group, "16", "300", "200"); }
 };
 
 TEST_F(SelectionViewTest, TheGridAfterOkCalculateAndAPickedCell)
@@ -39,12 +24,11 @@ TEST_F(SelectionViewTest, TheGridAfterOkCalculateAndAPickedCell)
     Calculate(0);
     forms::Form& form3 = app.form("Form3");
     ASSERT_TRUE(form3.Visible());
-    EXPECT_EQ(view.WindowOf(form3)->windowTitle().toStdString(), " Kelvorin    Selection Form 2");
     int captioned = 0;
     for (forms::Control* cell : form3.Array("ht")) captioned += cell->Caption().empty() ? 0 : 1;
     EXPECT_GT(captioned, 20);
     EXPECT_EQ(form3.Ctl("WoodStatisPanel").Caption(), "   Selection:  None");
-    ExpectControlsInsideTheWindow(form3);
+    ExpectControlsInsideTheWindow(form3, " Kelvorin    Selection Form 2");
     Shoot(form3);
 
     user::Click(form3.Ctl("ht", 15));

@@ -17,15 +17,7 @@ protected:
     void SetUp() override
     {
         UseScreen(1280, 1024);
-        app.forms().Run([&] { app.form("Form1").Show(); });
-        forms::Form& form1 = app.form("Form1");
-        user::ChooseItem(form1.Ctl("Combo1"), 0);
-        app.forms().Run([&] {
-            form1.Ctl("Span").SetText("14");
-            form1.Ctl("UNIF").SetText("250");
-            form1.Ctl("LUNIF").SetText("150");
-        });
-        user::Click(form1.Ctl("CmdOK"));
+        CalculateBeam(0, "14", "250", "150");
     }
 
     forms::Form& Report(const std::string& breadth, const std::string& depth, const std::string& species)
@@ -47,8 +39,7 @@ TEST_F(TestReportViewTest, APassingMember)
     forms::Form& form5 = Report("(3) 2x", "12", "DF-L #2");
     ASSERT_TRUE(form5.Visible());
     EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "OK");
-    ExpectControlsInsideTheWindow(form5);
-    EXPECT_EQ(view.WindowOf(form5)->windowTitle().toStdString(), " Kelvorin         Report Form 3");
+    ExpectControlsInsideTheWindow(form5, " Kelvorin         Report Form 3");
     Shoot(form5, "Form5_passing");
 
     // "Depth -" steps the member to the next smaller depth and tests it.
@@ -65,8 +56,7 @@ TEST_F(TestReportViewTest, AFailingMember)
     forms::Form& form5 = Report("2x", "8", "HF #2");
     ASSERT_TRUE(form5.Visible());
     EXPECT_EQ(form5.Ctl("SecStatus").Caption(), "Fail");
-    ExpectControlsInsideTheWindow(form5);
-    EXPECT_EQ(view.WindowOf(form5)->windowTitle().toStdString(), " Kelvorin         Report Form 3");
+    ExpectControlsInsideTheWindow(form5, " Kelvorin         Report Form 3");
     Shoot(form5, "Form5_failing");
 }
 

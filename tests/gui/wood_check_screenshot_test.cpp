@@ -8,7 +8,6 @@
 
 #include "app_view_fixture.h"
 #include "forms/user_input.h"
-#include "wood/wood_beam_check.h"
 
 namespace kelvorin::gui::testing {
 namespace {
@@ -17,39 +16,8 @@ namespace user = forms::user;
 
 class WoodCheckViewTest : public AppViewTest {
 protected:
-    void SetUp() override
-    {
-        UseScreen(1280, 1024);
-        app.forms().Run([&] { app.form("Form1").Show(); });
-    }
-
-    void Calculate(std::int16_t group)
-    {
-        forms::Form& form1 = app.form("Form1");
-        user::ChooseItem(form1.Ctl("Combo1"), group);
-        app.forms().Run([&] {
-            form1.Ctl("Span").SetText("14");
-            form1.Ctl("UNIF").SetText("250");
-            form1.Ctl("LUNIF").SetText("150");
-        });
-        user::Click(form1.Ctl("CmdOK"));
-    }
-
-    void ExpectInsideItsWindow(forms::Form& form, const char* caption)
-    {
-        FormWindow* window = view.WindowOf(form);
-        ASSERT_NE(window, nullptr) << form.Name();
-        EXPECT_EQ(window->windowTitle().toStdString(), caption);
-        const QRect client = window->Client().rect();
-        for (forms::Control* control : form.Controls()) {
-            // Menu items live in the window's menu bar, not in its client.
-            if (!control->EffectivelyVisible() || control->Kind() == forms::ControlKind::Menu) continue;
-            QWidget* widget = view.WidgetOf(*control);
-            ASSERT_NE(widget, nullptr) << control->Name();
-            const QRect inClient(widget->mapTo(&window->Client(), QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(client.contains(inClient)) << control->Name() << " " << control->Index();
-        }
-    }
+    void SetUp() override { UseScreen(1280, 1024); }
+    void Calculate(std::int16_t group) { CalculateBeam(group, "14", "250", "150"); }
 };
 
 TEST_F(WoodCheckViewTest, TheSelectionFormThenTheTestReport)
@@ -62,14 +30,14 @@ TEST_F(WoodCheckViewTest, TheSelectionFormThenTheTestReport)
     user::Type(form3.Ctl("Text2"), "12");
     user::Focus(form3.Ctl("Text3"));
     user::Type(form3.Ctl("Text3"), "DF-L #2");
-    ExpectInsideItsWindow(form3, " Kelvorin    Selection Form 2");
+    ExpectControlsInsideTheWindow(form3, " Kelvorin    Selection Form 2");
     Shoot(form3);
 
     user::Click(form3.Ctl("CmdOK"));
     forms::Form& form5 = app.form("Form5");
     EXPECT_TRUE(form5.Visible());
     EXPECT_FALSE(form3.Visible());
-    ExpectInsideItsWindow(form5, " Kelvorin         Report Form 3");
+    ExpectControlsInsideTheWindow(form5, " Kelvorin         Report Form 3");
     Shoot(form5);
 }
 
@@ -88,7 +56,7 @@ TEST_F(WoodCheckViewTest, TheCustomValuesFormWithARoundTimber)
     user::Type(form2.Ctl("Text5"), "DF-L #1 round");
     EXPECT_FALSE(form2.Ctl("SPG").EffectivelyVisible());
     EXPECT_TRUE(form2.Ctl("FormFrame").EffectivelyVisible());
-    ExpectInsideItsWindow(form2, " Kelvorin     Custom Values Form 2");
+    ExpectControlsInsideTheWindow(form2, " Kelvorin     Custom Values Form 2");
     Shoot(form2);
 
     // Southern Pine laminations name the last two glued-laminated breadths.

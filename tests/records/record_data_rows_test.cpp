@@ -144,6 +144,20 @@ TEST_F(RecordDataRowsTest, NoSplitsExampleGivesTwentySquareInches)
     EXPECT_EQ(Label("Label48"), "(No Splits)");
 }
 
+// A negative shear stress is judged by its magnitude, as the report judges it.
+TEST_F(RecordDataRowsTest, ANegativeShearStressBeyondFvPrimeFails)
+{
+    app.design_values.fv_prime = 150;
+    app.design_checks.fv_actual = -200;
+    ShowRecord();
+    EXPECT_EQ(Label("Label112"), "Fails");
+    EXPECT_EQ(Label("Label153"), "133%");
+    app.design_checks.fv_actual = -120;
+    ShowRecordAgain();
+    EXPECT_EQ(Label("Label112"), "OK");
+    EXPECT_EQ(Label("Label153"), "80%");
+}
+
 TEST_F(RecordDataRowsTest, LiveLoadCells)
 {
     state::Deflections& defl = app.analysis.deflection;

@@ -19,9 +19,11 @@ TEST_F(RecordEndToEndTest, SpanReactionsMomentAndLoadsByHand)
     Calculate();
     Edition(state::Nds::E2018);
     Member("4x", "12", "DF-L #1");
-    ASSERT_EQ(Check().end, wood::CheckEnd::Completed);
-    app.session.report_shown_flag = -1;  // as the test report's showing sets it
-    Run([&] { Form("Form6").Show(); });
+    // "OK Test", then "OK  Select Member" on the report.
+    forms::user::Click(Form("Form3").Ctl("CmdOK"));
+    ASSERT_TRUE(Showing("Form5"));
+    forms::user::Click(Form("Form5").Ctl("Command2"));
+    ASSERT_TRUE(Showing("Form6"));
     const auto label = [&](const char* name) { return Form("Form6").Ctl(name).Caption(); };
     EXPECT_EQ(label("Label61"), "12.0");
     EXPECT_EQ(label("Label62"), "1200 #");

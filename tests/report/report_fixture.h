@@ -37,7 +37,8 @@ public:
     {
         Calculate();
         Member("(3) 2x", "12", "DF-L #2");
-        ASSERT_TRUE(Check().Completed());
+        forms::user::Click(Form("Form3").Ctl("CmdOK"));
+        ASSERT_TRUE(Showing("Form5"));
     }
 
     // A 2x10 that passes everything on a simple span of 12 ft with live

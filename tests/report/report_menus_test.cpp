@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "report/report_menus.h"
+#include "shell/restart_defaults.h"
 #include "report_fixture.h"
 
 namespace kelvorin::testing {
@@ -21,7 +22,7 @@ protected:
     void Menu(const char* item) { Click("Form5", item); }
     void WorkReminder(platform::MsgAnswer answer)
     {
-        platform.ExpectMessage({answer, std::string(report::kSaveWorkReminder), std::string("SAVE YOUR WORK REMINDER"),
+        platform.ExpectMessage({answer, std::string(shell::kSaveWorkReminder), std::string("SAVE YOUR WORK REMINDER"),
                                 platform::MsgIcon::Question, platform::MsgButtons::YesNo});
     }
     void NotesReminder(platform::MsgAnswer answer)

@@ -233,11 +233,13 @@ TEST_F(SelectionFormTest, LoadAndPrintTestsTheRestoredSelection)
     Run([&] { Form1().Show(); });
     forms::user::Click(Form1().Ctl("CmdOK"));
     EXPECT_EQ(app.member_section.depth, 9.25f);
-    // The report of that member went on to the data record by itself.
+    // The report of that member went on by itself through the data record
+    // to the report header form, where the print waits for the user.
     EXPECT_EQ(Form("Form5").Ctl("DisplayChoice").Caption(), "(4) 2x 10  HF #2");
     EXPECT_FALSE(Showing("Form3"));
     EXPECT_FALSE(Showing("Form5"));
-    EXPECT_TRUE(Loaded("Form6"));
+    EXPECT_FALSE(Showing("Form6"));
+    EXPECT_TRUE(Showing("Form7"));
 }
 
 TEST_F(SelectionFormTest, HelpButtonsMessages)
