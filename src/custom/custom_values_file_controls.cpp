@@ -14,12 +14,8 @@ forms::Control& Ensure(forms::Form& form, ControlKind kind, const char* name, co
                        forms::Control* container, std::array<float, 4> box, std::int16_t index = -1)
 {
     if (forms::Control* existing = form.Find(name, index)) return *existing;
-    forms::Control& control = form.Add(kind, name, index);
-    control.SetCaption(caption);
-    control.SetContainer(container);
-    if (kind != ControlKind::Menu) control.Move(box[0], box[1], box[2], box[3]);
-    if (kind == ControlKind::Label) control.SetTransparent(true);
-    return control;
+    if (kind == ControlKind::Menu) return form.AddMenu(name, caption, container);
+    return form.AddPlaced(kind, name, caption, {box[0], box[1], box[2], box[3]}, container, index);
 }
 
 void DesignSclFrame(forms::Form& form)

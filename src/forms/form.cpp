@@ -31,6 +31,17 @@ Control& Form::AddMenu(std::string name, std::string caption, Control* parent)
     return item;
 }
 
+Control& Form::AddPlaced(ControlKind kind, std::string name, std::string caption, Box box, Control* container,
+                         std::int16_t index)
+{
+    Control& control = Add(kind, std::move(name), index);
+    control.SetCaption(std::move(caption));
+    control.SetContainer(container);
+    control.Move(box.left, box.top, box.width, box.height);
+    if (kind == ControlKind::Label) control.SetTransparent(true);
+    return control;
+}
+
 Control* Form::Find(std::string_view name, std::int16_t index)
 {
     for (const auto& control : controls_) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/geometry.h"
 #include "forms/types.h"
 
 namespace kelvorin::forms {
@@ -42,6 +43,10 @@ public:
     Control& Add(ControlKind kind, std::string name, std::int16_t index = -1);
     // A menu item with its caption, under the menu given or on the menu bar.
     Control& AddMenu(std::string name, std::string caption, Control* parent = nullptr);
+    // A control placed in its container with its design caption; a label is
+    // transparent, so its caption stands on the face of its frame.
+    Control& AddPlaced(ControlKind kind, std::string name, std::string caption, Box box,
+                       Control* container = nullptr, std::int16_t index = -1);
     Control& Ctl(std::string_view name, std::int16_t index = -1);
     Control* Find(std::string_view name, std::int16_t index = -1);
     bool Has(std::string_view name, std::int16_t index = -1) const;

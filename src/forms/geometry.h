@@ -14,4 +14,12 @@ inline constexpr float kFrameBottomTwips = 60.0f;
 inline constexpr float kTitleBarTwips = 345.0f;   // caption including top border
 inline constexpr float kMenuBarTwips = 300.0f;
 
+// Where a control stands, in twips, relative to its container.
+struct Box {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
 }  // namespace kelvorin::forms

@@ -12,12 +12,7 @@ using forms::ControlKind;
 forms::Control& Add(forms::Form& form, ControlKind kind, const char* name, const char* caption,
                     forms::Control* container, float left, float top, float width, float height)
 {
-    forms::Control& control = form.Add(kind, name);
-    control.SetCaption(caption);
-    control.SetContainer(container);
-    control.Move(left, top, width, height);
-    if (kind == ControlKind::Label) control.SetTransparent(true);
-    return control;
+    return form.AddPlaced(kind, name, caption, {left, top, width, height}, container);
 }
 
 forms::Control& AddBox(forms::Form& form, const char* name, std::int32_t maxLength, forms::Control* frame,

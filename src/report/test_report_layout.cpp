@@ -5,18 +5,12 @@ namespace {
 
 using forms::ControlKind;
 
-struct Box {
-    float left, top, width, height;
-};
+using forms::Box;
 
 forms::Control& Add(forms::Form& form, ControlKind kind, const char* name, const char* caption, Box box,
                     forms::Control* container = nullptr)
 {
-    forms::Control& control = form.Add(kind, name);
-    control.SetCaption(caption);
-    control.SetContainer(container);
-    control.Move(box.left, box.top, box.width, box.height);
-    if (kind == ControlKind::Label) control.SetTransparent(true);
+    forms::Control& control = form.AddPlaced(kind, name, caption, box, container);
     // Buttons carry the form's own bold font.
     if (kind == ControlKind::Button || kind == ControlKind::Button3D) control.SetFontBold(true);
     return control;

@@ -9,13 +9,7 @@
 
 namespace kelvorin::statics::diagram {
 
-// Where a control stands, in twips, relative to its container.
-struct Box {
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-};
+using forms::Box;
 
 // A transparent label without border.
 forms::Control& AddLabel(forms::Form& form, std::string name, std::string caption, Box box, std::int16_t index = -1,
