@@ -1,5 +1,8 @@
 #include "statics/deflection_parts.h"
 
+#include <cmath>
+#include <limits>
+
 #include "statics/checked_math.h"
 
 namespace kelvorin::statics {
@@ -10,16 +13,20 @@ constexpr int kOverhangStations = 100;
 constexpr double kEquivalentLoad = 6.35;
 constexpr double kEndMomentUplift = 0.06415;
 constexpr double kSelfWeightUplift = 0.03208;
+// A station's position and a typed end that name the same point differ by
+// at most about two single-precision units of the length the stations
+// divide; stations lie a two-hundredth or a hundredth of it apart.
+constexpr double kStationUnits = 4;
 
 // Sums a slice term over the stations that lie strictly inside the load.
 template <typename Slice>
-double SumSlices(int stations, float step, double q, double start, double end, Slice slice)
+double SumSlices(int stations, float step, double length, double q, double start, double end, Slice slice)
 {
     if (!(q > 0)) return 0;
     double sum = 0;
     for (int i = 0; i <= stations; ++i) {
-        const float x = Store(static_cast<double>(step) * i);
-        if (start < x && x < end) sum += Store(slice(i, x));
+        const float x = StationAt(step, i);
+        if (StationInsideLoad(x, start, end, length)) sum += Store(slice(i, x));
     }
     return sum;
 }
@@ -32,6 +39,17 @@ double TipOfLoadAt(const DeflectionBeam& beam, double p, double v)
 }
 
 }  // namespace
+
+float StationAt(float step, int i)
+{
+    return Store(static_cast<double>(step) * i);
+}
+
+bool StationInsideLoad(double x, double start, double end, double length)
+{
+    const double at = kStationUnits * std::numeric_limits<float>::epsilon() * std::fabs(length);
+    return start + at < x && x < end - at;
+}
 
 DeflectionBeam MakeDeflectionBeam(float span, float overhang, float e_prime, float inertia)
 {
@@ -56,7 +74,7 @@ double EquivalentPointLoad(const DeflectionBeam& beam, double p, double d)
 double EquivalentPartialLoad(const DeflectionBeam& beam, double q, double start, double end)
 {
     const double step = beam.station_step;
-    return SumSlices(kSpanStations, beam.station_step, q, start, end, [&](int i, double x) {
+    return SumSlices(kSpanStations, beam.station_step, beam.span, q, start, end, [&](int i, double x) {
         return Divide(kEquivalentLoad * (q * step) * (i * step) * (beam.span - x), beam.span_squared);
     });
 }
@@ -71,7 +89,7 @@ double BackspanPointTipLift(const DeflectionBeam& beam, double p, double d)
 double BackspanPartialTipLift(const DeflectionBeam& beam, double q, double start, double end)
 {
     const double slice_load = q * beam.station_step;
-    return SumSlices(kSpanStations, beam.station_step, q, start, end, [&](int i, double) {
+    return SumSlices(kSpanStations, beam.station_step, beam.span, q, start, end, [&](int i, double) {
         const double u = i * beam.li / kSpanStations;
         return Divide(slice_load * u * (beam.li - u) * beam.ai * (u + beam.li), 6.0 * beam.ei * beam.li);
     });
@@ -92,7 +110,7 @@ double OverhangPointTip(const DeflectionBeam& beam, double p, double d)
 double OverhangPartialTip(const DeflectionBeam& beam, double q, double start, double end)
 {
     const double slice_load = q * beam.overhang_step;
-    return SumSlices(kOverhangStations, beam.overhang_step, q, start, end, [&](int i, double) {
+    return SumSlices(kOverhangStations, beam.overhang_step, beam.overhang, q, start, end, [&](int i, double) {
         return TipOfLoadAt(beam, slice_load, i * beam.ai / kOverhangStations);
     });
 }
@@ -111,7 +129,7 @@ double OverhangPointUplift(const DeflectionBeam& beam, double p, double d)
 
 double OverhangPartialUplift(const DeflectionBeam& beam, double q, double start, double end)
 {
-    return SumSlices(kOverhangStations, beam.overhang_step, q, start, end, [&](int i, double) {
+    return SumSlices(kOverhangStations, beam.overhang_step, beam.overhang, q, start, end, [&](int i, double) {
         const double v = i * beam.ai / kOverhangStations;
         return Divide(kEndMomentUplift * beam.li * beam.li * ((beam.overhang / kOverhangStations) * q * v), beam.ei);
     });

@@ -21,6 +21,17 @@ struct DeflectionBeam {
 
 DeflectionBeam MakeDeflectionBeam(float span, float overhang, float e_prime, float inertia);
 
+// Station i of a row spaced step apart (ft), rounded to a Single.
+float StationAt(float step, int i);
+
+// Whether the station at x lies strictly inside a load from start to end,
+// as typed. The stations are rounded multiples of a rounded spacing, so a
+// station that stands at a start or end may land a unit above or below
+// the typed decimal: one within a few single-precision units of length
+// (the span or overhang the stations divide) of it is at that point and
+// does not count.
+bool StationInsideLoad(double x, double start, double end, double length);
+
 // Equivalent uniform load (lb) of a point load P at d from R1, and the sum
 // over the slices of a partial load strictly inside (start, end).
 double EquivalentPointLoad(const DeflectionBeam& beam, double p, double d);
