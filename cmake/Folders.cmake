@@ -31,7 +31,10 @@ function(kelvorin_folder_tests folder)
     target_link_libraries(${target} PRIVATE kelvorin_core GTest::gmock GTest::gtest_main)
     set(env "")
   endif()
+  # Parameterized cases carry names of their own; NO_PRETTY_VALUES keeps the
+  # printed parameter out of the test's name.
   gtest_discover_tests(${target}
+    NO_PRETTY_VALUES
     PROPERTIES LABELS ${folder} ENVIRONMENT "${env}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -3,6 +3,7 @@
 // adjustment of the dead loads, and its refusals.
 
 #include <algorithm>
+#include <ostream>
 
 #include "hips_fixture.h"
 
@@ -151,6 +152,9 @@ struct RefusalCase {
     std::int16_t index;
     const char* span;  // the span box afterwards
 };
+
+// A failing case names itself rather than dumping its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class HipsRefusalTest : public HipsTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -2,6 +2,7 @@
 // "Clear" and green letter, the default load pairs stepped by "PSF" and
 // "PLF", and the partial loads' PSF panel.
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,9 @@ struct HintCase {
     std::vector<std::pair<float, float>> pairs;
     bool hint;
 };
+
+// A failing case names itself rather than dumping its bytes.
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 
 class PlfHintTest : public LoadCalculatorsTest, public ::testing::WithParamInterface<HintCase> {};
 

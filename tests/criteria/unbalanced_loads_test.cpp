@@ -232,7 +232,7 @@ TEST_F(UnbalancedLoadsTest, EachClickResetsTheSelectionUnlessTheProgramSuppresse
     ExpectRestored("Overhang");
     Click("Form1", "UBOH");
     EXPECT_EQ(app.selection.selection_status_text, "");
-    EXPECT_EQ(Ctl("SavePanel").Caption(), criteria::kNoSelectionStatus);
+    EXPECT_EQ(Ctl("SavePanel").Caption(), "   Selection:  None");
 }
 
 TEST_F(UnbalancedLoadsTest, AChosenSpanTypeOrTheFileReaderPutsTheButtonsToRestWithoutRestoring)

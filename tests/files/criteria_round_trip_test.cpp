@@ -3,6 +3,7 @@
 // survive the span-type rules because the reader fills them after those
 // rules ran.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct SpanCase {
     const char* option;
     const char* spans;  // TwoSpan or ThreeSpan for multiple spans
 };
+
+// A failing case names itself rather than dumping its bytes.
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
 
 class CriteriaRoundTrip : public FilesTest, public ::testing::WithParamInterface<SpanCase> {};
 

@@ -82,6 +82,37 @@ TEST_F(RecordFile, ASaveIntoAReadOnlyFolderFailsCleanly)
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
+// Places no user, root included, can save to: the save reports the failure,
+// leaves no temporary file and leaves what stands there as it was.
+TEST_F(RecordFile, ASaveWhereNoFileCanStandFailsCleanly)
+{
+    // The target's folder is a regular file.
+    const std::string notAFolder = platform.PathOf("notes.txt");
+    ASSERT_TRUE(platform.WriteFile(notAFolder, {1, 2, 3}));
+    const std::string underAFile = notAFolder + "/beam.CRI";
+    EXPECT_EQ(SaveRecordFile(platform, underAFile, Record(-2007, 2)), SaveOutcome::Failed);
+    EXPECT_EQ(platform.ReadFile(notAFolder), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(underAFile)));
+
+    // The target's folder does not exist.
+    const std::string inNoFolder = platform.PathOf("missing") + "/beam.CRI";
+    EXPECT_EQ(SaveRecordFile(platform, inNoFolder, Record(-2007, 2)), SaveOutcome::Failed);
+    EXPECT_FALSE(std::filesystem::exists(platform.PathOf("missing")));
+
+    // The target is a folder, empty or holding a file: the temporary is
+    // written beside it, cannot replace it, and is removed.
+    for (const bool holdsAFile : {false, true}) {
+        SCOPED_TRACE(holdsAFile ? "folder holding a file" : "empty folder");
+        const std::string folder = platform.PathOf(holdsAFile ? "full.CRI" : "empty.CRI");
+        std::filesystem::create_directories(folder);
+        if (holdsAFile) ASSERT_TRUE(platform.WriteFile(folder + "/kept", {4, 5}));
+        EXPECT_EQ(SaveRecordFile(platform, folder, Record(-2007, 2)), SaveOutcome::Failed);
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        if (holdsAFile) EXPECT_EQ(platform.ReadFile(folder + "/kept"), (Bytes{4, 5}));
+        EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(folder)));
+    }
+}
+
 TEST_F(RecordFile, LoadingReadsOnlyTheRecordAndNeverCreatesAFile)
 {
     Bytes longer = Record(-2007, 7);

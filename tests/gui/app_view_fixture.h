@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QString>
+
+#include <initializer_list>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,49 @@ protected:
         EXPECT_TRUE(SaveFormScreenshot(view, form, file)) << name;
     }
     void Shoot(const forms::Form& form) { Shoot(form, form.Name()); }
+
+    // The form's window as the user sees it, menu bar included.
+    QImage Picture(const forms::Form& form)
+    {
+        FormWindow* window = view.WindowOf(form);
+        return window == nullptr ? QImage() : window->grab().toImage();
+    }
+    // How many colours a picture holds, counted up to a few: a window that
+    // painted nothing, or only its background, holds one.
+    static int Colours(const QImage& image, int enough = 8)
+    {
+        std::set<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                seen.insert(image.pixel(x, y));
+                if (static_cast<int>(seen.size()) >= enough) return enough;
+            }
+        }
+        return static_cast<int>(seen.size());
+    }
+    // The window shows more than a plain surface.
+    void ExpectPainted(const forms::Form& form)
+    {
+        const QImage picture = Picture(form);
+        ASSERT_FALSE(picture.isNull()) << form.Name();
+        EXPECT_GE(Colours(picture), 4) << form.Name() << " looks blank";
+    }
+    // The window's client area, in twips at 15 twips a pixel.
+    void ExpectClientSize(const forms::Form& form, int widthTwips, int heightTwips)
+    {
+        FormWindow* window = view.WindowOf(form);
+        ASSERT_NE(window, nullptr) << form.Name();
+        EXPECT_EQ(window->Client().size(), QSize(widthTwips / 15, heightTwips / 15)) << form.Name();
+    }
+    // The controls' widgets are on screen (or not), their containers with them.
+    void ExpectOnScreen(forms::Form& form, std::initializer_list<const char*> names, bool shown = true)
+    {
+        for (const char* name : names) {
+            QWidget* widget = view.WidgetOf(form.Ctl(name));
+            ASSERT_NE(widget, nullptr) << name;
+            EXPECT_EQ(widget->isVisible(), shown) << form.Name() << "." << name;
+        }
+    }
 
     // A beam typed into the criteria form, then "OK Calculate" as the user
     // presses it: the beam goes on to the form of its material group.

@@ -1,8 +1,11 @@
 // The diagram forms through the Qt view, pictured into the folder named by
 // KELVORIN_SHOT_DIR: the criteria form with the hips-and-valleys panel after
 // a run, Form17 shown modally over it, Form11 with loads of every kind, and
-// the two explaining pictures Form9 and Form16.
+// the two explaining pictures Form9 and Form16, each with its size, its
+// controls on screen and something drawn.
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -80,12 +83,46 @@ TEST_F(DiagramsViewTest, LoadLocationDiagram)
     Shoot(form11);
 }
 
+// Pixels of the picture in a colour, counted.
+int CountColour(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
 TEST_F(DiagramsViewTest, EntryDiagrams)
 {
+    // The load entry diagram: 8595 x 7365 twips of white with its labels,
+    // arrows, supports and the "Close" button.
     app.forms().Run([&] { statics::ShowLoadEntryDiagram(app); });
-    Shoot(app.form("Form9"));
+    forms::Form& form9 = app.form("Form9");
+    ASSERT_TRUE(form9.Visible());
+    ExpectControlsInsideTheWindow(form9, " Kelvorin       Load Entry Diagram");
+    ExpectClientSize(form9, 8595, 7365);
+    ExpectOnScreen(form9, {"Label19", "Label20", "Label8", "Panel3D5", "Panel3D1", "Picture1", "Picture2", "Picture3",
+                           "Picture4", "Label7", "Label17", "Label15", "Command1"});
+    ExpectPainted(form9);
+    for (const char* picture : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+        EXPECT_GE(Colours(view.WidgetOf(form9.Ctl(picture))->grab().toImage()), 2) << picture << " is blank";
+    }
+    Shoot(form9);
+
+    // The hips-and-valleys diagram: 6255 x 6195 twips, dark plan lines,
+    // blue rafters, and its "Close" button.
     app.forms().Run([&] { statics::ShowHipsDiagram(app); });
-    Shoot(app.form("Form16"));
+    forms::Form& form16 = app.form("Form16");
+    ASSERT_TRUE(form16.Visible());
+    ExpectControlsInsideTheWindow(form16, " Increasing Loads ( Hips and Valleys ) Diagram");
+    ExpectClientSize(form16, 6255, 6195);
+    ExpectOnScreen(form16, {"Cmd_OK"});
+    ExpectPainted(form16);
+    const QImage plans = Picture(form16);
+    EXPECT_GT(CountColour(plans, Qt::blue), 100) << "no rafters";
+    EXPECT_GT(CountColour(plans, Qt::black), 1000) << "no plan lines";
+    Shoot(form16);
 }
 
 }  // namespace

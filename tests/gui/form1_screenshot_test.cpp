@@ -50,20 +50,44 @@ TEST_F(Form1ViewTest, ShowsTheCriteriaFormWithEveryVisibleControlInsideItsWindow
     Shoot("Form1");
 }
 
-TEST_F(Form1ViewTest, PicturesOfTheOtherStates)
+// Each state of the criteria form keeps the window's size, shows the
+// controls that state offers and hides those it takes away, and paints.
+TEST_F(Form1ViewTest, TheOtherStatesShowTheirControls)
 {
+    const QSize size = view.WindowOf(*form1)->size();
+    const auto expectState = [&](const char* name) {
+        EXPECT_EQ(view.WindowOf(*form1)->size(), size) << name;
+        ExpectControlsInsideTheWindow(*form1);
+        ExpectPainted(*form1);
+        Shoot(name);
+    };
+
     forms::user::ChooseItem(form1->Ctl("Combo1"), 9);
-    Shoot("Form1_steel");
+    ExpectOnScreen(*form1, {"StlTypes", "Label48", "DepCombo", "DepthDesHelp"});
+    ExpectOnScreen(*form1, {"Dur", "Label6", "Wet", "Rep", "Incised", "Frame3D2"}, false);
+    expectState("Form1_steel");
+
     forms::user::ChooseItem(form1->Ctl("Combo1"), 0);
     Choose("OHbutton");
-    Shoot("Form1_overhanging");
+    ExpectOnScreen(*form1, {"Dur", "Wet", "Rep", "Incised", "UBSpan", "UBOH", "CantUBLtext", "UBLtext"});
+    ExpectOnScreen(*form1, {"StlTypes", "DepCombo", "IncFrame", "MultiFrame"}, false);
+    expectState("Form1_overhanging");
+
     Choose("IncButton");
-    Shoot("Form1_hips");
+    ExpectOnScreen(*form1, {"IncFrame", "Trib1", "Trib2", "IncTL", "IncLL", "UBLtext"});
+    ExpectOnScreen(*form1, {"Frame3D3", "Frame3D4", "CantUBLtext", "UBSpan", "UBOH", "MultiFrame"}, false);
+    expectState("Form1_hips");
+
     Choose("Multibutton");
-    Shoot("Form1_multiple_spans");
+    ExpectOnScreen(*form1, {"MultiFrame", "TwoSpan", "ThreeSpan", "Frame3D3", "Frame3D4"});
+    ExpectOnScreen(*form1, {"IncFrame", "CantUBLtext", "UBSpan", "UBOH"}, false);
+    expectState("Form1_multiple_spans");
+
     Choose("SimpleSpanbutton");
+    ExpectOnScreen(*form1, {"FramePSF"}, false);
     app.forms().Run([&] { form1->Ctl("FramePSF").SetVisible(true); });
-    Shoot("Form1_psf_panel");
+    ExpectOnScreen(*form1, {"FramePSF"});
+    expectState("Form1_psf_panel");
 }
 
 }  // namespace

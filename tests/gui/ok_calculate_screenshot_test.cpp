@@ -2,7 +2,10 @@
 // is shown and again at every progress value, though nothing yields to the
 // event loop during the calculation, and it is gone afterwards.
 
+#include <QColor>
 #include <QEvent>
+#include <QImage>
+#include <QLabel>
 #include <QObject>
 #include <QTest>
 #include <vector>
@@ -92,13 +95,32 @@ TEST_F(BusyViewTest, AWindowActivatedWhileAHandlerRunsLeavesTheFormsAlone)
     EXPECT_EQ(activations, 1);  // the busy form gone, the criteria form is in front again
 }
 
-TEST_F(BusyViewTest, PictureOfTheBusyForm)
+// The busy form at 55 %: no title, its label and bar on screen inside the
+// window, and the bar filled dark blue over 55 % of its width.
+TEST_F(BusyViewTest, TheBusyFormShowsItsProgress)
 {
     app.forms().Run([&] {
         statics::ShowBusyForm(app);
         statics::SetBusyProgress(app, 55);
     });
-    Shoot(app.form("Form4"), "Form4_calculating");
+    forms::Form& form4 = app.form("Form4");
+    ExpectControlsInsideTheWindow(form4, " ");  // a blank: no title, not the program's name
+    ExpectOnScreen(form4, {"Label1", "Panel3D1", "Pan"});
+    EXPECT_EQ(dynamic_cast<QLabel*>(view.WidgetOf(form4.Ctl("Label1")))->text().toStdString(),
+              "Kelvorin Calculating...");
+    ExpectPainted(form4);
+
+    // A row above the bar's percentage text: dark blue from the left edge
+    // for 55 % of the bar, then the white ground.
+    const QImage bar = view.WidgetOf(form4.Ctl("Pan"))->grab().toImage();
+    ASSERT_GT(bar.width(), 100);
+    int blue = 0;
+    for (int x = 0; x < bar.width(); ++x) blue += bar.pixelColor(x, 2) == QColor(0, 0, 128) ? 1 : 0;
+    EXPECT_NEAR(static_cast<double>(blue) / bar.width(), 0.55, 0.03);
+    EXPECT_EQ(bar.pixelColor(3, 2), QColor(0, 0, 128));
+    EXPECT_EQ(bar.pixelColor(bar.width() - 4, 2), QColor(Qt::white));
+
+    Shoot(form4, "Form4_calculating");
     app.forms().Run([&] { statics::HideBusyForm(app); });
 }
 

@@ -213,12 +213,30 @@ TEST_F(ReportFormTest, HelpMessages)
     Choose("OHbutton");
     PassingResults();
     ShowReport();
-    Expect(report::kReportHelp, platform::MsgIcon::None);
+    // Paragraphs apart by two carriage returns, no line feed.
+    const std::string report =
+        "TEST REPORT\r\r"
+        "'Actual' is the actual Section Modulus, Area and calculated Deflection for the member selected.\r\r"
+        "'Critical' is the calculated Section Modulus where the member will fail in bending, the calculated Area at "
+        "which the member will fail in Shear, and the limiting Deflection criteria for live and dead loads as set on "
+        "form 1.\r\r"
+        "'Ratio' is the ratio of Actual to Critical where the beam will fail when greater than 100%, (when the "
+        "member's actual properties go beyond the allowable).";
+    Expect(report, platform::MsgIcon::None);
     Click("Form5", "Command3D1");
-    Expect(report::kUnbalancedLoadsHelp, platform::MsgIcon::None);
+    EXPECT_EQ(LastMessage().prompt, report);
+    const std::string unbalanced =
+        "UNBALANCED LOADS\r\r"
+        "Overhanging beams should be tested for unbalanced loads in three variations.\r\r"
+        "1. Backspan and overhang with full dead and live loads applied.\r\r"
+        "2. Same as No.1 but with live loads removed from the backspan.\r\r"
+        "3. Same as No.1 but with live loads removed from the overhang.\r\r"
+        "Compare the moment, shear, and deflection for the critical case.  Also be aware of a possible UPLIFT "
+        "condition at the left reaction R1.";
+    Expect(unbalanced, platform::MsgIcon::None);
     Click("Form5", "unbalancedbutton");
-    EXPECT_NE(std::string(report::kUnbalancedLoadsHelp).find("critical case.  Also"), std::string::npos);
-    EXPECT_EQ(std::string(report::kReportHelp).find('\n'), std::string::npos);
+    EXPECT_EQ(LastMessage().prompt, unbalanced);
+    EXPECT_EQ(LastMessage().buttons, platform::MsgButtons::Ok);
 }
 
 TEST_F(ReportFormTest, CloseBoxAsksTheExitQuestionAndCancelKeepsTheReport)

@@ -16,6 +16,15 @@ namespace {
 
 using report::FillEnd;
 
+constexpr const char* kCourtesyAlert =
+    "A Courtesy Alert:  Deflection is greater than 1/3 inch.  It's your judgement call if this is acceptable...";
+constexpr const char* kNoSplitsNote =
+    "Note:  This beam fails in shear unless specified to have NO SPLITS.  If this option is acceptable to you, "
+    "Kelvorin will automatically adjust the Shear Stress factor, Ch, from 1.0 to 2.0 and the Data Record will show "
+    "this beam as acceptable with NO SPLITS. Otherwise, you will need to select a different beam.";
+constexpr const char* kTimberStrandAlert =
+    "ALERT! Timberstrand members 7-1/4 in. and smaller are limited to 5/16 in. deflection.  Please increase depth.";
+
 class ReportFillTest : public ReportTest {
 public:
     void SetUp() override
@@ -302,7 +311,7 @@ TEST_F(ReportFillTest, CourtesyAlertOnlyWithoutFailures)
     Defl().defl_total = 0.34f;
     Defl().defl_total_allow = 0.6f;
     Fill();
-    EXPECT_EQ(Caption("DeflTooHigh"), report::kCourtesyAlert);
+    EXPECT_EQ(Caption("DeflTooHigh"), kCourtesyAlert);
     app.member_section.s = 10.0f;
     Fill();
     EXPECT_EQ(Caption("DeflTooHigh"), "");
@@ -326,7 +335,7 @@ TEST_F(ReportFillTest, NoSplitsUnderNds1997)
     EXPECT_EQ(Caption("ShearStatus"), "OK");
     EXPECT_TRUE(DarkRed("ShearStatus"));
     EXPECT_FALSE(Ctl("ShearStatus").GetFont().underline);
-    EXPECT_EQ(Caption("NoSplitLabel"), report::kNoSplitsNote);
+    EXPECT_EQ(Caption("NoSplitLabel"), kNoSplitsNote);
     EXPECT_EQ(app.design_checks.ch_no_splits_flag, -1);
     EXPECT_EQ(Caption("HorPercent"), "158%");  // of the check's own F'v, before the change
     EXPECT_EQ(report::ReportStatusSummary(app), "OK");
@@ -469,7 +478,7 @@ TEST_F(ReportFillTest, TimberStrandAlert)
     Fill();
     EXPECT_EQ(Caption("DeflStatus"), "Fail");
     EXPECT_TRUE(DarkRed("DeflStatus"));
-    EXPECT_EQ(Caption("DeflTooHigh"), report::kTimberStrandAlert);
+    EXPECT_EQ(Caption("DeflTooHigh"), kTimberStrandAlert);
     // Deeper, the same deflection is within its allowance.
     app.member_section.depth = 9.25f;
     Fill();

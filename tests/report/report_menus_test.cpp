@@ -5,11 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "report/report_menus.h"
-#include "shell/restart_defaults.h"
 #include "report_fixture.h"
 
 namespace kelvorin::testing {
 namespace {
+
+// Seven paragraphs, a blank line between each two.
+constexpr const char* kWorkReminder =
+    "Starting a new beam calculation removes the current beam data from memory.\r\r"
+    "If you have NOT saved your work, select YES and then save by one of these methods:\r\r"
+    "1. Print the Data Record.\r\r"
+    "2. Copy the Data Record to another application (see Help for this procedure).\r\r"
+    "3. Save the Beam Criteria (in Form1) by selecting from the menu, FILE, SAVE BEAM.\r\r"
+    "4. Save the Data Record as a text file by selecting from the data record menu, FILE, SAVE...\r\r"
+    "        NEED TO SAVE YOUR WORK?";
 
 class ReportMenuTest : public ReportTest {
 protected:
@@ -22,7 +31,7 @@ protected:
     void Menu(const char* item) { Click("Form5", item); }
     void WorkReminder(platform::MsgAnswer answer)
     {
-        platform.ExpectMessage({answer, std::string(shell::kSaveWorkReminder), std::string("SAVE YOUR WORK REMINDER"),
+        platform.ExpectMessage({answer, std::string(kWorkReminder), std::string("SAVE YOUR WORK REMINDER"),
                                 platform::MsgIcon::Question, platform::MsgButtons::YesNo});
     }
     void NotesReminder(platform::MsgAnswer answer)
@@ -106,6 +115,7 @@ TEST_F(ReportMenuTest, NewAnsweredYesChangesNothing)
     app.notes.note_lines[0] = "Nail with 16d at 12 in.";
     WorkReminder(platform::MsgAnswer::Yes);
     Menu("MnuNew");
+    EXPECT_EQ(LastMessage().prompt, kWorkReminder);
     EXPECT_TRUE(Showing("Form5"));
     EXPECT_EQ(Caption("SecStatus"), "OK");
     EXPECT_EQ(app.notes.note_lines[0], "Nail with 16d at 12 in.");

@@ -13,6 +13,11 @@ namespace {
 
 using steel::SteelCalcEnd;
 
+constexpr const char* kCannotMoveBack =
+    "Kelvorin is unable to move back. Please return to the Steel Selection (Form 2) to adjust your selection";
+constexpr const char* kCannotMoveForward =
+    "Kelvorin is unable to move forward. Please return to the Steel Selection (Form 2) to adjust your selection";
+
 class SteelStepTest : public ReportTest {
 protected:
     void SetUp() override
@@ -110,9 +115,10 @@ TEST_F(SteelStepTest, PreviousAtTheFirstEntryCannotMoveBack)
 {
     PickList(5, Shape(0));
     Run([&] { Ctl("StlBack").SetEnabled(true); });
-    platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(report::kCannotMoveBack), std::string("Kelvorin"),
+    platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(kCannotMoveBack), std::string("Kelvorin"),
                             platform::MsgIcon::None, platform::MsgButtons::Ok});
     Back();
+    EXPECT_EQ(LastMessage().prompt, kCannotMoveBack);
     EXPECT_EQ(Choice(), Shape(0));
     EXPECT_TRUE(checked.empty());
 }
@@ -128,7 +134,7 @@ TEST_F(SteelStepTest, TheFirstOfTwoEqualEntriesIsTheCurrentOne)
     });
     Forward();
     EXPECT_EQ(Choice(), Shape(8));  // entry 8 holds what entry 0 holds
-    platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(report::kCannotMoveBack), std::nullopt, std::nullopt,
+    platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(kCannotMoveBack), std::nullopt, std::nullopt,
                             std::nullopt});
     Back();
 }
@@ -136,9 +142,10 @@ TEST_F(SteelStepTest, TheFirstOfTwoEqualEntriesIsTheCurrentOne)
 TEST_F(SteelStepTest, AShapeInNoEntryCannotMove)
 {
     PickList(5, "W 10x 12");
-    platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(report::kCannotMoveForward), std::nullopt,
-                            std::nullopt, std::nullopt});
+    platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(kCannotMoveForward), std::string("Kelvorin"),
+                            platform::MsgIcon::None, platform::MsgButtons::Ok});
     Forward();
+    EXPECT_EQ(LastMessage().prompt, kCannotMoveForward);
     EXPECT_TRUE(checked.empty());
     EXPECT_EQ(Choice(), "W 10x 12");
 }

@@ -133,7 +133,10 @@ TEST_F(CustomRoadTest, NoDepthInTheGroupShowsTheMessage)
     Calculate();
     OkCalc("Wid4x");
     EXPECT_EQ(Caption("Button4x"), "");
-    EXPECT_EQ(Caption("Label16"), wood::kNoCustomDepthsMessage);
+    EXPECT_EQ(Caption("Label16"),
+              "No beam depths in this breadth group meet the requirements (too large or too small).  You may enter a "
+              "specific depth to test, select a different breadth group, or specify new values for Fb, Fv, Fc, and E "
+              "above.");
     EXPECT_FALSE(Showing("Form3"));
 }
 

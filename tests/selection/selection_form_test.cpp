@@ -9,12 +9,14 @@
 #include "forms/user_input.h"
 #include "selection_fixture.h"
 #include "wood/selection_activation.h"
-#include "wood/selection_commands.h"
 
 namespace kelvorin::testing {
 namespace {
 
 using platform::MsgIcon;
+
+constexpr const char* kNoDepths =
+    "No depths (either too large or too small) in these species and grades meet the requirements.";
 
 class SelectionFormTest : public SelectionTest {
 protected:
@@ -102,7 +104,7 @@ TEST_F(SelectionFormTest, NoDepthsNoticeWhenEveryCellIsEmpty)
     Box("LUNIF", "5");
     Calculate();
     for (int k = 0; k < 42; ++k) EXPECT_EQ(Cell(k), "") << k;
-    EXPECT_EQ(Status(), wood::kNoDepthsNotice);
+    EXPECT_EQ(Status(), kNoDepths);
     EXPECT_EQ(Label("MOMENT"), "Max Moment = 5 ft-lbs");
 }
 
@@ -116,12 +118,13 @@ TEST_F(SelectionFormTest, AFaultInTheGridShowsOnceAndNoSize)
     platform.QueueAnswer(platform::MsgAnswer::Ok);  // the duration box's warning
     WoodCheckTest::Box("Dur", "0");
     app.session.quick_pick_current_flag = 0;
-    Expect(wood::kActivationError, MsgIcon::Exclamation);
+    Expect("Error form3 activate", MsgIcon::Exclamation);
     ShowAgain();
+    EXPECT_EQ(LastMessage().prompt, "Error form3 activate");
     // The timbers' preliminary depths take no duration factor, but their
     // check (F'b of CD 0) refuses them, quietly: no cell offers a size.
     for (int k = 0; k < 42; ++k) EXPECT_EQ(Cell(k), "") << k;
-    EXPECT_EQ(Status(), wood::kNoDepthsNotice);
+    EXPECT_EQ(Status(), kNoDepths);
 }
 
 TEST_F(SelectionFormTest, RepetitiveUseEmptiesTimbersAndGluedLaminated)
@@ -246,17 +249,31 @@ TEST_F(SelectionFormTest, HelpButtonsMessages)
 {
     FloorBeam();
     Calculate();
-    Expect(wood::BreadthClassHelpText(), MsgIcon::None);
+    // Paragraphs apart by two carriage returns, none after the last.
+    const std::string breadths =
+        "2x is for beams or joists less than 2 inches nominal in breadth.\r\r"
+        "(2) 2x, {or more, etc.} is for two 2x beams or joists, built-up {nailed together} to act as a single "
+        "structural member.\r\r"
+        "4x is for widths that are 2 inches to 4 inches in thickness {a single member}.\r\r"
+        "6x+, is for breadths that are 5 inches and greater in thickness {a single member}.";
+    Expect(breadths, MsgIcon::None);
     Click("Form3", "QPWidth");
-    EXPECT_EQ(LastMessage().prompt.find('\n'), std::string::npos);
-    EXPECT_EQ(LastMessage().prompt.substr(0, 66),
-              "2x is for beams or joists less than 2 inches nominal in breadth.\r\r");
-    Expect(wood::GlulamHelpText(), MsgIcon::None);
+    EXPECT_EQ(LastMessage().prompt, breadths);
+    const std::string glulams =
+        "Glu-Lam Beams\r\r"
+        "The wider width Glu-lams are the X-Beam by Rosboro and can be found in the SCL Beams (last item).\r\r"
+        "All species groups display DF/DF glu-lam combinations except the Southern Pine group which displays the "
+        "SP/SP (SouthernPine) combination. Please use the Custom Values Form (accesed via Form 1 at the end of the "
+        "Species Selection drop down box) for sizing So. Pine Glu-Lams with 1-1/2 inch increments.\r\r"
+        "Overhanging beams automatically switch to glu-lam beam combinations which have equal high strength "
+        "laminations on the top and bottom.  They are also zero camber.\r\r"
+        "If you want to use a different grade, species combination or a specialty size such as those available as "
+        "'Glu-Lam Header' products, use the CUSTOM VALUES species group. You may enter your own values as supplied "
+        "by the manufacturer.";
+    Expect(glulams, MsgIcon::None);
     Click("Form3", "Command3D1");
-    const std::string& text = LastMessage().prompt;
-    EXPECT_EQ(text.substr(0, 15), "Glu-Lam Beams\r\r");
-    EXPECT_EQ(text.back(), '.');
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 8);
+    EXPECT_EQ(LastMessage().prompt, glulams);
+    EXPECT_EQ(platform.messages().size(), 2u);
 }
 
 TEST_F(SelectionFormTest, MenusLeaveTheForm)

@@ -85,7 +85,8 @@ TEST_P(HelpReturnTest, UnknownCallerStillUnloadsHelp)
     EXPECT_EQ(app.session.help_caller_name, "form1");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothExits, HelpReturnTest, ::testing::Values("MnuExit", "mnuHelpexit"));
+INSTANTIATE_TEST_SUITE_P(BothExits, HelpReturnTest, ::testing::Values("MnuExit", "mnuHelpexit"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(AppTest, ReopenedHelpShowsTheContentsPage)
 {

@@ -2,6 +2,7 @@
 // scale of the picture (R1 at 1,200 twips, the span over 5,205), the rows of
 // the loads, the reaction labels and the printout's values and notes.
 
+#include <ostream>
 #include <string>
 
 #include "criteria/form1_fixture.h"
@@ -116,6 +117,9 @@ struct CheckCase {
     const char* focus;
     std::int16_t index;
 };
+
+// A failing case names itself rather than dumping its bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadDiagramCheckTest : public LoadDiagramTest, public ::testing::WithParamInterface<CheckCase> {};
 

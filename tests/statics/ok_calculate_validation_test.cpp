@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct RefusalCase {
     std::int16_t focus_index;
     bool pointer_back;
 };
+
+// A failing case names itself rather than dumping its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.row; }
 
 std::vector<RefusalCase> RefusalCases()
 {

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,9 @@ struct HandCase {
     float s, s_req, fv, live_deflection;
     bool passes;  // bending, shear and live deflection
 };
+
+// A failing case names itself rather than dumping its bytes.
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.what; }
 
 class WoodCheckCaseTest : public WoodCheckTest, public ::testing::WithParamInterface<HandCase> {};
 

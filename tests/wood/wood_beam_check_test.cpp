@@ -4,9 +4,11 @@
 // trapped errors in the routines it calls, and the end of a test.
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "entry_refusal_texts.h"
 #include "wood/member_entry.h"
 #include "wood/next_smaller_app.h"
 #include "wood_check_fixture.h"
@@ -17,7 +19,6 @@ namespace {
 using platform::MsgIcon;
 using state::Nds;
 using wood::CheckEnd;
-using wood::EntryRefusal;
 
 class WoodCheckFrameTest : public WoodCheckTest {
 public:
@@ -54,7 +55,7 @@ public:
 struct RefusalCase {
     const char* what;
     std::function<void(WoodCheckFrameTest&)> member;
-    EntryRefusal refusal;
+    EntryNotice notice;
     const char* form_shown;
     const char* focus;  // nullptr: the focus is not moved
     bool hides_busy;
@@ -63,18 +64,18 @@ struct RefusalCase {
 TEST_F(WoodCheckFrameTest, EachRefusalShowsItsMessageAndReturnsToTheFormOfEntry)
 {
     const RefusalCase cases[] = {
-        {"selection form, breadth", [](auto& t) { t.Member("2X", "12", "DF-L #2"); }, EntryRefusal::Breadth, "Form3",
+        {"selection form, breadth", [](auto& t) { t.Member("2X", "12", "DF-L #2"); }, kBreadthRefused, "Form3",
          "Text1", true},
-        {"selection form, species", [](auto& t) { t.Member("2x", "12", "DF-L #3"); }, EntryRefusal::Species, "Form3",
+        {"selection form, species", [](auto& t) { t.Member("2x", "12", "DF-L #3"); }, kSpeciesRefused, "Form3",
          "Text3", true},
-        {"selection form, depth", [](auto& t) { t.Member("2x", "16", "DF-L #2"); }, EntryRefusal::Depth, "Form3",
+        {"selection form, depth", [](auto& t) { t.Member("2x", "16", "DF-L #2"); }, kDepthRefused, "Form3",
          "Text2", true},
         {"repetitive use with a timber",
          [](auto& t) {
              t.Tick("Rep", true);
              t.Member("6x", "12", "DF-L #2");
          },
-         EntryRefusal::RepetitiveUse, "Form3", nullptr, true},
+         kRepetitiveUseRefused, "Form3", nullptr, true},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,12 +84,11 @@ TEST_F(WoodCheckFrameTest, EachRefusalShowsItsMessageAndReturnsToTheFormOfEntry)
         ShowBusy();
         Run([&] { Form("Form3").Hide(); });
         const int beeps = platform.beeps();
-        const wood::RefusalNotice notice = wood::NoticeOf(c.refusal);
-        Expect(notice.text, notice.icon);
+        Expect(c.notice.text, c.notice.icon);
         const wood::CheckOutcome outcome = Check();
         EXPECT_EQ(outcome.end, CheckEnd::Refused);
-        EXPECT_EQ(outcome.message, notice.text);
-        EXPECT_EQ(LastMessage().prompt, notice.text);
+        EXPECT_EQ(outcome.message, c.notice.text);
+        EXPECT_EQ(LastMessage().prompt, c.notice.text);
         EXPECT_EQ(platform.beeps(), beeps + 1);
         EXPECT_TRUE(Showing(c.form_shown));
         EXPECT_EQ(Showing("Form4"), !c.hides_busy);
@@ -103,17 +103,17 @@ TEST_F(WoodCheckFrameTest, EachRefusalShowsItsMessageAndReturnsToTheFormOfEntry)
 TEST_F(WoodCheckFrameTest, CustomValueRefusalsReturnToTheCustomValuesForm)
 {
     const RefusalCase cases[] = {
-        {"breadth", [](auto& t) { t.CustomMember("Wid2x", "7-1/2x", "10"); }, EntryRefusal::CustomBreadth, "Form2",
+        {"breadth", [](auto& t) { t.CustomMember("Wid2x", "7-1/2x", "10"); }, kCustomBreadthRefused, "Form2",
          "Text6", true},
-        {"depth", [](auto& t) { t.CustomMember("Wid2x", "2x", "16"); }, EntryRefusal::CustomDepth, "Form2", "Text7",
+        {"depth", [](auto& t) { t.CustomMember("Wid2x", "2x", "16"); }, kCustomDepthRefused, "Form2", "Text7",
          true},
         // Headers: a 2x label passes the form's breadth check, not the
         // header breadths. No beep, the busy form stays.
-        {"header breadth", [](auto& t) { t.CustomMember("WidGLBHDR", "2x", "12"); }, EntryRefusal::HeaderBreadth,
+        {"header breadth", [](auto& t) { t.CustomMember("WidGLBHDR", "2x", "12"); }, kBreadthFormatRefused,
          "Form2", "Text6", false},
         // "Glu-Lam Beams" passes "3-1/2x", which names no member.
         {"breadth of no member", [](auto& t) { t.CustomMember("WidGLB", "3-1/2x", "12"); },
-         EntryRefusal::UnknownBreadth, "Form2", "Text6", false},
+         kBreadthFormatRefused, "Form2", "Text6", false},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,11 +122,10 @@ TEST_F(WoodCheckFrameTest, CustomValueRefusalsReturnToTheCustomValuesForm)
         ShowBusy();
         Run([&] { Form("Form2").Hide(); });
         const int beeps = platform.beeps();
-        const wood::RefusalNotice notice = wood::NoticeOf(c.refusal);
-        Expect(notice.text, notice.icon);
+        Expect(c.notice.text, c.notice.icon);
         EXPECT_EQ(Check().end, CheckEnd::Refused);
-        EXPECT_EQ(LastMessage().prompt, notice.text);
-        EXPECT_EQ(platform.beeps(), beeps + (notice.beep ? 1 : 0));
+        EXPECT_EQ(LastMessage().prompt, c.notice.text);
+        EXPECT_EQ(platform.beeps(), beeps + (c.notice.beep ? 1 : 0));
         EXPECT_TRUE(Showing("Form2"));
         EXPECT_FALSE(Showing("Form3"));
         EXPECT_EQ(Showing("Form4"), !c.hides_busy);
@@ -143,27 +142,33 @@ TEST_F(WoodCheckFrameTest, ACustomBreadthThatNamesNoMemberLeavesOnlyTheCustomVal
     // so "OK Test" comes from there.)
     CustomBeam();
     CustomMember("WidGLB", "3-1/2x", "12");
-    const wood::RefusalNotice notice = wood::NoticeOf(EntryRefusal::UnknownBreadth);
-    Expect(notice.text, notice.icon);
+    Expect(kBreadthFormatRefused.text, kBreadthFormatRefused.icon);
     EXPECT_EQ(Check().end, CheckEnd::Refused);
+    EXPECT_EQ(LastMessage().prompt, kBreadthFormatRefused.text);
     EXPECT_TRUE(Showing("Form2"));
     EXPECT_FALSE(Showing("Form3"));
     EXPECT_TRUE(Focused("Form2", "Text6"));
 }
 
-TEST_F(WoodCheckFrameTest, TheRefusalMessagesReadLineByLine)
+TEST(MemberEntryNoticeTest, EachRefusalReadsLineByLineWithItsIconAndBeep)
 {
-    const std::string depth = wood::NoticeOf(EntryRefusal::Depth).text;
-    EXPECT_EQ(depth.substr(depth.find("2xs and 3xs")),
-              "2xs and 3xs:  4 to 14 in. (2 in. increments)\r4xs:  4 to 16 in. (2 in. increments)\r5x+:  6 to 16 in. "
-              "(2 in. increments)\rNOTE: Custom widths and depths in half inch increments may be entered for Timbers "
-              "using the CUSTOM VALUES FORM.\r\rGlu-Lams: 9 to 54 in. (1-1/2 in. increments)\rGlu-Lam Headers: 9 to "
-              "18 in. (1-1/2 in. increments)\rSo. Pine Glu-Lams: 9-5/8 to 30-1/4 in.\r(1-3/8 in. increments)\r\rSee "
-              "help file on Species, Grades, and Sizes for further information.");
-    const std::string custom = wood::NoticeOf(EntryRefusal::CustomDepth).text;
-    EXPECT_NE(custom.find("17-1/2   (Note hyphen and no spaces)\r\r\rGlu-Lams range"), std::string::npos);
-    EXPECT_EQ(wood::NoticeOf(EntryRefusal::RepetitiveUse).text.substr(0, 14), "Please note:\r\r");
-    EXPECT_EQ(custom.find('\n'), std::string::npos);
+    const std::pair<wood::EntryRefusal, EntryNotice> cases[] = {
+        {wood::EntryRefusal::CustomBreadth, kCustomBreadthRefused},
+        {wood::EntryRefusal::CustomDepth, kCustomDepthRefused},
+        {wood::EntryRefusal::Breadth, kBreadthRefused},
+        {wood::EntryRefusal::Species, kSpeciesRefused},
+        {wood::EntryRefusal::Depth, kDepthRefused},
+        {wood::EntryRefusal::HeaderBreadth, kBreadthFormatRefused},
+        {wood::EntryRefusal::UnknownBreadth, kBreadthFormatRefused},
+        {wood::EntryRefusal::RepetitiveUse, kRepetitiveUseRefused},
+    };
+    for (const auto& [refusal, expected] : cases) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        const wood::RefusalNotice notice = wood::NoticeOf(refusal);
+        EXPECT_EQ(notice.text, expected.text);
+        EXPECT_EQ(notice.icon, expected.icon);
+        EXPECT_EQ(notice.beep, expected.beep);
+    }
 }
 
 TEST_F(WoodCheckFrameTest, PretestShowsNothingAndSkipsTheRepetitiveUseRefusal)
@@ -173,7 +178,7 @@ TEST_F(WoodCheckFrameTest, PretestShowsNothingAndSkipsTheRepetitiveUseRefusal)
     Member("2X", "12", "DF-L #2");
     wood::CheckOutcome outcome = Pretest();
     EXPECT_EQ(outcome.end, CheckEnd::Refused);
-    EXPECT_EQ(outcome.message, wood::NoticeOf(EntryRefusal::Breadth).text);
+    EXPECT_EQ(outcome.message, kBreadthRefused.text);
     EXPECT_TRUE(platform.messages().empty());
     EXPECT_EQ(platform.beeps(), 0);
     EXPECT_FALSE(Showing("Form3"));
