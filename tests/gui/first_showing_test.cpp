@@ -16,7 +16,10 @@
 // Example, the criteria form Form1, W 13440, H 8145: left = 960 twips = 64 px;
 // top on = 4896 - 4072.5 = 823.5 twips = 54.9 px, top off = 1687.5 twips = 112.5 px.
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <set>
 
@@ -79,6 +82,22 @@ protected:
         return form;
     }
 
+    // The 1024 x 768 screen with the form's window where it stands, to see
+    // the place (the off-screen platform's own screen has another size).
+    void ShootOnScreen(const forms::Form& form, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("KELVORIN_SHOT_DIR");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        FormWindow* window = view.WindowOf(form);
+        QPixmap screen(1024, 768);
+        screen.fill(QColor(0, 96, 128));
+        QPainter painter(&screen);
+        painter.drawPixmap(window->pos() - QGuiApplication::primaryScreen()->geometry().topLeft(), window->grab());
+        painter.end();
+        EXPECT_TRUE(screen.save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG"));
+    }
+
     void ExpectPlace(const forms::Form& form, QPoint expected)
     {
         const FirstShowing& row = GetParam();
@@ -97,7 +116,7 @@ TEST_P(FirstShowingTest, CentringOn)
 {
     const forms::Form& form = ShowFirst(true);
     ExpectPlace(form, GetParam().centred);
-    if (std::string(GetParam().form) == "Form12") Shoot(form, "Form12_first_showing");
+    if (std::string(GetParam().form) == "Form12") ShootOnScreen(form, "Form12_first_showing");
 }
 
 TEST_P(FirstShowingTest, CentringOff)
