@@ -11,7 +11,10 @@
 //   left = (15360 - W) / 2,  top = max(0, (11520 - H) / 2).
 // The start-up form always stands where the centring puts it, setting or not.
 // Pixels are twips / 15; a half pixel may round either way, so places are
-// compared within one pixel.
+// compared within one pixel. The place is the window frame's top left, also
+// under a window manager that frames the window after it shows (the test
+// FirstShowingUnderAWindowManager runs these cases so where Xvfb and
+// Openbox are installed).
 //
 // Example, the criteria form Form1, W 13440, H 8145: left = 960 twips = 64 px;
 // top on = 4896 - 4072.5 = 823.5 twips = 54.9 px, top off = 1687.5 twips = 112.5 px.
@@ -21,6 +24,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <set>
 
 #include "app_view_fixture.h"
@@ -106,9 +111,16 @@ protected:
         const FormWindow* window = view.WindowOf(form);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(window->isVisible());
-        const QPoint place = window->pos() - QGuiApplication::primaryScreen()->geometry().topLeft();
-        EXPECT_LE(std::abs(place.x() - expected.x()), 1) << place.x() << " for " << expected.x();
-        EXPECT_LE(std::abs(place.y() - expected.y()), 1) << place.y() << " for " << expected.y();
+        const auto place = [window] { return window->pos() - QGuiApplication::primaryScreen()->geometry().topLeft(); };
+        const auto near = [&] {
+            return std::abs(place().x() - expected.x()) <= 1 && std::abs(place().y() - expected.y()) <= 1;
+        };
+        // A window manager frames and places the window a moment later.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, 1500);
+            QTest::qWait(200);
+        }
+        EXPECT_TRUE(near()) << place().x() << "," << place().y() << " for " << expected.x() << "," << expected.y();
     }
 };
 
