@@ -7,6 +7,7 @@
 #include <string>
 
 #include "custom/scl_products.h"
+#include "shell/form_centring.h"
 
 namespace kelvorin::custom {
 namespace {
@@ -168,6 +169,9 @@ void DesignForm2(state::App& app, forms::Form& form)
     FillProductList(form);
     form.SetClientSize(10515, 6840);
     InstallCustomValuesCommands(app, form);
+    // Placed when it loads and again each time it is shown.
+    form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
+    form.on_activate = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
 }
 
 }  // namespace kelvorin::custom

@@ -104,6 +104,7 @@ void Form::SetCaption(std::string caption)
 
 void Form::SetLeft(float left)
 {
+    NoteDesignPlace();
     if (left == left_) return;
     left_ = left;
     Changed();
@@ -111,6 +112,7 @@ void Form::SetLeft(float left)
 
 void Form::SetTop(float top)
 {
+    NoteDesignPlace();
     if (top == top_) return;
     top_ = top;
     Changed();
@@ -208,6 +210,7 @@ void Form::ResetToDesign(std::vector<std::unique_ptr<Control>>& graveyard)
     active_control_ = nullptr;
     caption_.clear();
     visible_ = false;
+    placed_by_design_ = false;
     left_ = 0;
     top_ = 0;
     width_ = 4800;
@@ -227,5 +230,10 @@ void Form::ResetToDesign(std::vector<std::unique_ptr<Control>>& graveyard)
 }
 
 void Form::Changed() { runtime_->NotifyForm(*this); }
+
+void Form::NoteDesignPlace()
+{
+    if (loading_ && !loaded_) placed_by_design_ = true;
+}
 
 }  // namespace kelvorin::forms

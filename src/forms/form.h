@@ -54,7 +54,9 @@ public:
     std::vector<Control*> Controls() const;  // creation order
     std::vector<Control*> ChildrenOf(const Control* container) const;
 
-    // Window properties. Geometry is the outer size in twips.
+    // Window properties. Geometry is the outer size in twips. A design
+    // that sets Left or Top opens its form there; a design that sets
+    // neither opens it centred on the screen (see FormRuntime::SetScreen).
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
     bool Visible() const { return visible_; }
@@ -112,12 +114,15 @@ private:
     void SetVisibleFlag(bool visible) { visible_ = visible; }
     void SetActiveControl(Control* control) { active_control_ = control; }
     void Changed();
+    // Left or Top set while the design runs: the design places the form.
+    void NoteDesignPlace();
 
     FormRuntime* runtime_;
     std::string name_;
     FormDesign design_;
     bool loaded_ = false;
     bool loading_ = false;
+    bool placed_by_design_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
 
     std::string caption_;

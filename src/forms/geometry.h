@@ -14,6 +14,12 @@ inline constexpr float kFrameBottomTwips = 60.0f;
 inline constexpr float kTitleBarTwips = 345.0f;   // caption including top border
 inline constexpr float kMenuBarTwips = 300.0f;
 
+// The size of the screen the forms open on, in twips.
+struct ScreenExtent {
+    float width = 0;
+    float height = 0;
+};
+
 // Where a control stands, in twips, relative to its container.
 struct Box {
     float left = 0;

@@ -83,6 +83,7 @@ void FormRuntime::Load(Form& form)
     if (form.Loaded() || form.Loading()) return;
     form.loading_ = true;
     form.RunDesign();
+    PlaceUnplaced(form);
     form.loaded_ = true;
     Notify([&](FormObserver& o) { o.FormLoaded(form); });
     try {
@@ -92,6 +93,15 @@ void FormRuntime::Load(Form& form)
         throw;
     }
     form.loading_ = false;
+}
+
+void FormRuntime::PlaceUnplaced(Form& form) const
+{
+    if (form.placed_by_design_ || !screen_) return;
+    const ScreenExtent screen = screen_();
+    // The title bar stays on a screen smaller than the form.
+    form.left_ = std::max(0.0f, (screen.width - form.Width()) / 2);
+    form.top_ = std::max(0.0f, (screen.height - form.Height()) / 2);
 }
 
 void FormRuntime::Show(Form& form)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "forms/geometry.h"
 #include "forms/observer.h"
 
 namespace kelvorin::forms {
@@ -28,6 +29,13 @@ public:
     ~FormRuntime();
     FormRuntime(const FormRuntime&) = delete;
     FormRuntime& operator=(const FormRuntime&) = delete;
+
+    // The screen the forms open on. Loading a form whose design gives it no
+    // Left and Top centres it there, as the desktop centres a form whose
+    // start-up position is the screen's centre; without a screen such a
+    // form stays at 0, 0.
+    using ScreenSource = std::function<ScreenExtent()>;
+    void SetScreen(ScreenSource screen) { screen_ = std::move(screen); }
 
     // Registers a form by its design. The form is not loaded.
     Form& Register(std::string name, FormDesign design);
@@ -88,6 +96,7 @@ public:
     void NotifyRefresh(Form& form);
 
 private:
+    void PlaceUnplaced(Form& form) const;
     void ActivatePrevious(Form& leaving);
     void FocusFirstControl(Form& form);
     void ReleaseUnloaded();
@@ -100,6 +109,7 @@ private:
     std::vector<std::unique_ptr<Control>> graveyard_;
     std::vector<FormObserver*> observers_;
     std::vector<Form*> modal_;  // modal forms on screen, the top one last
+    ScreenSource screen_;
     Form* active_ = nullptr;
     bool ended_ = false;
     bool shown_any_ = false;

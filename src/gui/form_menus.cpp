@@ -10,7 +10,8 @@
 namespace kelvorin::gui {
 namespace {
 
-constexpr const char* kSeparator = "-";
+// A caption of "-" is a separator line: it has no text to show.
+bool IsSeparator(const forms::Control& item) { return item.Caption() == "-"; }
 
 std::vector<forms::Control*> MenuItemsUnder(const forms::Form& form, const forms::Control* parent)
 {
@@ -55,7 +56,7 @@ void FormMenus::Add(const forms::Form& form, forms::Control& item, QWidget* into
 {
     const std::vector<forms::Control*> children = MenuItemsUnder(form, &item);
     QAction* action = nullptr;
-    if (item.Caption() == kSeparator) {
+    if (IsSeparator(item)) {
         action = NewAction();
         action->setSeparator(true);
     } else if (!children.empty()) {
@@ -68,7 +69,8 @@ void FormMenus::Add(const forms::Form& form, forms::Control& item, QWidget* into
         action = NewAction();
         QObject::connect(action, &QAction::triggered, action, [this, action] { Report(action, triggered_); });
     }
-    action->setText(DisplayText(item.Caption()));
+    // Styles draw a separator's text as a heading beside the line.
+    if (!action->isSeparator()) action->setText(DisplayText(item.Caption()));
     into->addAction(action);
     actions_[&item] = action;
     controls_[action] = &item;
@@ -86,8 +88,8 @@ bool FormMenus::Sync(const forms::Control& item, forms::Prop prop)
     if (action == nullptr) return false;
     switch (prop) {
     case forms::Prop::Text:
-        if (action->isSeparator() != (item.Caption() == kSeparator)) return false;
-        action->setText(DisplayText(item.Caption()));
+        if (action->isSeparator() != IsSeparator(item)) return false;
+        if (!action->isSeparator()) action->setText(DisplayText(item.Caption()));
         break;
     case forms::Prop::Enabled: action->setEnabled(item.Enabled()); break;
     case forms::Prop::Visible: action->setVisible(item.Visible()); break;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "gui/display_text.h"
@@ -54,7 +55,18 @@ void SyncFormGeometry(FormWindow& window, const forms::Form& form, const TwipsSc
     window.MenuBar().setVisible(form.HasMenu());
     const QSize client(std::max(0, scale.ToPixels(form.ScaleWidth())), std::max(0, scale.ToPixels(form.ScaleHeight())));
     window.SetClientSize(client, form.Border() != forms::FormBorder::Sizable);
-    window.move(ScreenOrigin() + QPoint(scale.ToPixels(form.Left()), scale.ToPixels(form.Top())));
+    const QPoint place = ScreenOrigin() + QPoint(scale.ToPixels(form.Left()), scale.ToPixels(form.Top()));
+    // Left and Top place the frame. A window shown a moment ago has no
+    // frame the window manager has told Qt of yet, and a plain move would
+    // put its client area there, a title bar too low (a form its
+    // activation centres): place the frame itself then.
+    QWindow* handle = window.windowHandle();
+    if (handle != nullptr && window.isVisible() && handle->frameMargins().isNull() &&
+        form.Border() != forms::FormBorder::None) {
+        handle->setFramePosition(place);
+    } else {
+        window.move(place);
+    }
 }
 
 void SyncFormState(FormWindow& window, const forms::Form& form) { window.setWindowState(StateFor(form.State())); }

@@ -157,6 +157,13 @@ std::string QtPlatform::ProgramFolder() const
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
+std::string QtPlatform::HomeFolder() const
+{
+    // Qt answers the root folder for a system without a home.
+    const QString home = QDir::homePath();
+    return home == QDir::rootPath() ? std::string() : home.toStdString();
+}
+
 std::string QtPlatform::CurrentFolder() const
 {
     return QDir::currentPath().toStdString();

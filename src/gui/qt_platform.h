@@ -40,6 +40,7 @@ public:
     platform::ScreenSize ScreenSizeTwips() const override;
     numbers::CalendarTime Now() const override;
     std::string ProgramFolder() const override;
+    std::string HomeFolder() const override;
     std::string CurrentFolder() const override;
     bool SetCurrentFolder(const std::string& folder) override;
     std::optional<platform::Bytes> ReadFile(const std::string& path) override;

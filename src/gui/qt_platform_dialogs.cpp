@@ -62,7 +62,7 @@ std::optional<platform::PrintSetup> QtPlatform::PrintDialog(const platform::Prin
     if (QPrinterInfo::availablePrinterNames().isEmpty() && device.outputFormat() != QPrinter::PdfFormat)
         device.setOutputFormat(QPrinter::PdfFormat);
     if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty())
-        device.setOutputFileName(QDir(QString::fromStdString(CurrentFolder())).filePath(QStringLiteral("DataRecord.pdf")));
+        device.setOutputFileName(QDir(QString::fromStdString(DialogFolder())).filePath(QStringLiteral("DataRecord.pdf")));
     device.setPageOrientation(QtOrientation(request.orientation));
 
     int copies = 1;

@@ -12,10 +12,17 @@ std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& req
     return RunFileDialog(FileDialogKind::Save, request);
 }
 
+std::string Platform::DialogFolder() const
+{
+    if (!dialogFolder_.empty()) return dialogFolder_;
+    const std::string home = HomeFolder();
+    return home.empty() ? CurrentFolder() : home;
+}
+
 std::optional<std::string> Platform::RunFileDialog(FileDialogKind kind,
                                                    const FileDialogRequest& request)
 {
-    const std::string startFolder = dialogFolder_.empty() ? CurrentFolder() : dialogFolder_;
+    const std::string startFolder = DialogFolder();
     const std::optional<std::string> chosen = ShowFileDialog(kind, request, startFolder);
     if (!chosen || chosen->empty())
         return std::nullopt;

@@ -37,13 +37,16 @@ public:
     virtual bool SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
 
-    // The open and save dialogs. Each opens in the folder of the last file
-    // chosen (at first, the current folder), returns the full path chosen
-    // with the request's default extension added to a name typed without
-    // one, or nothing on Cancel. As on the classic system, the folder of the
-    // chosen file also becomes the current folder.
+    // The open and save dialogs. Each opens in DialogFolder(), returns the
+    // full path chosen with the request's default extension added to a name
+    // typed without one, or nothing on Cancel. As on the classic system, the
+    // folder of the chosen file also becomes the current folder.
     std::optional<std::string> OpenFileDialog(const FileDialogRequest& request);
     std::optional<std::string> SaveFileDialog(const FileDialogRequest& request);
+    // Where the user's files start: the folder of the last file chosen in a
+    // dialog of this run, at first the user's home folder (the program
+    // folder, current after start-up, holds the program's own files only).
+    std::string DialogFolder() const;
 
     // The printer dialog; on OK the choice is applied to printer().
     virtual std::optional<PrintSetup> PrintDialog(const PrintDialogRequest& request) = 0;
@@ -60,6 +63,8 @@ public:
 
     // The folder that holds the program (and its own files).
     virtual std::string ProgramFolder() const = 0;
+    // The user's own folder; empty when the system names none.
+    virtual std::string HomeFolder() const = 0;
     virtual std::string CurrentFolder() const = 0;
     // False when the folder does not exist or cannot be entered.
     virtual bool SetCurrentFolder(const std::string& folder) = 0;

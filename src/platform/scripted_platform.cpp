@@ -37,7 +37,8 @@ numbers::CalendarTime Plus(const numbers::CalendarTime& t, std::chrono::seconds 
 
 ScriptedPlatform::ScriptedPlatform()
     : programFolder_((std::filesystem::path(root_.path()) / "program").string()),
-      currentFolder_((std::filesystem::path(root_.path()) / "home").string()),
+      homeFolder_((std::filesystem::path(root_.path()) / "home").string()),
+      currentFolder_(homeFolder_),
       failureHandler_([](const std::string& problem) { throw std::logic_error(problem); })
 {
     std::filesystem::create_directory(programFolder_);

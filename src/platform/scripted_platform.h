@@ -52,8 +52,8 @@ enum class FileStep { Read, Write, Rename, Remove };
 // or the box's safe button), a dialog is cancelled.
 //
 // Files are real: the platform owns a temporary folder, removed with it,
-// holding the program folder ("program") and the initial current folder
-// ("home"). Relative paths are taken in the current folder. File steps can
+// holding the program folder ("program") and the user's home folder
+// ("home"), which is also the initial current folder. Relative paths are taken in the current folder. File steps can
 // be told to fail, because the tests may run with rights that no folder
 // refuses. A failing write leaves the first half of the bytes behind, as a
 // full disk would.
@@ -79,6 +79,8 @@ public:
     void SetFileManagerFails(bool fails) { fileManagerFails_ = fails; }
     void SetPrintFormFails(bool fails) { printFormFails_ = fails; }
     void SetScreenSize(ScreenSize twips) { screen_ = twips; }
+    // Empty for a system that names no home folder.
+    void SetHomeFolder(std::string folder) { homeFolder_ = std::move(folder); }
     void SetNow(const numbers::CalendarTime& now) { now_ = now; }
     void Advance(std::chrono::seconds elapsed);
 
@@ -112,6 +114,7 @@ public:
     ScreenSize ScreenSizeTwips() const override { return screen_; }
     numbers::CalendarTime Now() const override { return now_; }
     std::string ProgramFolder() const override { return programFolder_; }
+    std::string HomeFolder() const override { return homeFolder_; }
     std::string CurrentFolder() const override { return currentFolder_; }
     bool SetCurrentFolder(const std::string& folder) override;
     std::optional<Bytes> ReadFile(const std::string& path) override;
@@ -136,6 +139,7 @@ private:
 
     TempFolder root_;
     std::string programFolder_;
+    std::string homeFolder_;
     std::string currentFolder_;
     std::function<void(const std::string&)> failureHandler_;
     std::vector<std::string> failures_;

@@ -1,7 +1,5 @@
 #include "shell/file_manager.h"
 
-#include <cstdlib>
-
 #include "platform/message.h"
 
 namespace kelvorin::shell {
@@ -20,9 +18,8 @@ constexpr const char* kNotFoundText =
 
 std::string FileManagerFolder(const state::App& app)
 {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return home;
-    return app.platform().ProgramFolder();
+    const std::string home = app.platform().HomeFolder();
+    return home.empty() ? app.platform().ProgramFolder() : home;
 }
 
 void LaunchFileManager(state::App& app)

@@ -4,6 +4,10 @@ namespace kelvorin::state {
 
 App::App(platform::Platform& platform) : platform_(&platform)
 {
+    forms_.SetScreen([this] {
+        const platform::ScreenSize screen = platform_->ScreenSizeTwips();
+        return forms::ScreenExtent{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    });
     RegisterForms(*this);
 }
 

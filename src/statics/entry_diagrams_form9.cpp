@@ -134,7 +134,7 @@ void DesignNotes(Form& form)
 
 }  // namespace
 
-void DesignForm9(state::App& app, Form& form)
+void DesignForm9(state::App& /*app*/, Form& form)
 {
     form.SetCaption(" Kelvorin       Load Entry Diagram");
     form.SetBorder(forms::FormBorder::Sizable);
@@ -145,9 +145,8 @@ void DesignForm9(state::App& app, Form& form)
     DesignNotes(form);
     AddButton(form, "Command1", "Close", {3120, 6480, 1515, 435}).on_click = [&form](Control&) { form.Unload(); };
     form.SetClientSize(8595, 7365);
-    // Opened in the middle of the screen, whatever the centring setting.
-    const platform::ScreenSize screen = app.platform().ScreenSizeTwips();
-    form.Move((screen.width - form.Width()) / 2, (screen.height - form.Height()) / 2);
+    // No place of its own: it opens in the middle of the screen, whatever
+    // the centring setting.
 }
 
 }  // namespace kelvorin::statics

@@ -140,6 +140,17 @@ TEST_F(ViewTest, MenuItemsBecomeMenusActionsAndSeparators)
     EXPECT_FALSE(help->isVisible());
 }
 
+TEST_F(ViewTest, ASeparatorShowsNoTextAndACaptionMayMakeOne)
+{
+    EXPECT_TRUE(view.ActionOf(Ctl("MnuSep"))->text().isEmpty());
+    Run([&] { Ctl("MnuNew").SetCaption("-"); });
+    EXPECT_TRUE(view.ActionOf(Ctl("MnuNew"))->isSeparator());
+    EXPECT_TRUE(view.ActionOf(Ctl("MnuNew"))->text().isEmpty());
+    Run([&] { Ctl("MnuSep").SetCaption("&Open"); });
+    EXPECT_FALSE(view.ActionOf(Ctl("MnuSep"))->isSeparator());
+    EXPECT_EQ(view.ActionOf(Ctl("MnuSep"))->text(), "&Open");
+}
+
 TEST_F(ViewTest, MenuBarGoingAwayGivesItsHeightToNoOne)
 {
     // Without a visible menu the model's client area is taller by the bar:

@@ -84,6 +84,19 @@ TEST_F(QuietPlatform, DialogsOpenWhereTheLastFileWasChosen)
     EXPECT_TRUE(complaints.empty());
 }
 
+// The start-up form makes the program folder current; the user's files
+// still start in the user's own folder.
+TEST_F(QuietPlatform, FirstDialogOpensInTheHomeFolderWhateverFolderIsCurrent)
+{
+    const std::string home = platform.HomeFolder();
+    ASSERT_TRUE(platform.SetCurrentFolder(platform.ProgramFolder()));
+    platform.QueueFileCancel();
+    EXPECT_EQ(platform.OpenFileDialog({"Open Data Record", "*.Dat", "", 2, "", false}), std::nullopt);
+    ASSERT_EQ(platform.fileDialogs().size(), 1u);
+    EXPECT_EQ(platform.fileDialogs()[0].startFolder, home);
+    EXPECT_TRUE(complaints.empty());
+}
+
 TEST_F(QuietPlatform, UnexpectedOrMismatchedDialogsAreReported)
 {
     EXPECT_EQ(platform.OpenFileDialog({"Open Data Record", "*.Dat", "", 2, "", false}), std::nullopt);

@@ -1,8 +1,7 @@
 // Starting the file manager: the explanation, Cancel, and a failed start.
 
-#include <cstdlib>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "app_fixture.h"
 #include "shell/file_manager.h"
@@ -17,36 +16,9 @@ constexpr const char* kExplanation =
     "To create a new directory for your Kelvorin file, select FILE, select NEW, select FOLDER...\r\r"
     "If you need further instructions, select the HELP button on the Explorer Menu bar.";
 
-// Sets HOME for one test and puts the old value back.
-class HomeVariable {
-public:
-    explicit HomeVariable(const char* value)
-    {
-        if (const char* old = std::getenv("HOME")) old_ = old;
-        if (value != nullptr) {
-            setenv("HOME", value, 1);
-        } else {
-            unsetenv("HOME");
-        }
-    }
-    ~HomeVariable()
-    {
-        if (old_) {
-            setenv("HOME", old_->c_str(), 1);
-        } else {
-            unsetenv("HOME");
-        }
-    }
-    HomeVariable(const HomeVariable&) = delete;
-    HomeVariable& operator=(const HomeVariable&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
-
 TEST_F(AppTest, FileManagerExplainsThenOpensTheHomeFolder)
 {
-    HomeVariable home("/home/someone");
+    platform.SetHomeFolder("/home/someone");
     platform.QueueAnswer(MsgAnswer::Ok);
     Run([&] { shell::LaunchFileManager(app); });
 
@@ -61,7 +33,7 @@ TEST_F(AppTest, FileManagerExplainsThenOpensTheHomeFolder)
 
 TEST_F(AppTest, FileManagerWithoutAHomeOpensTheProgramFolder)
 {
-    HomeVariable home(nullptr);
+    platform.SetHomeFolder("");
     platform.QueueAnswer(MsgAnswer::Ok);
     Run([&] { shell::LaunchFileManager(app); });
     EXPECT_EQ(platform.launchedFolders(), std::vector<std::string>{platform.ProgramFolder()});
