@@ -22,6 +22,12 @@ struct MessageRequest {
     std::string title = "Kelvorin";
 };
 
+// How a message is shown beyond its text, icon and buttons.
+struct MessageStyle {
+    bool beep = false;  // the system beep first
+    std::string title = "Kelvorin";
+};
+
 // True when the button set has a button that gives this answer.
 bool Offers(MsgButtons buttons, MsgAnswer answer);
 

@@ -37,9 +37,8 @@ void InstallLoadBox(state::App& app, forms::Control& box, const char* setting)
     const std::string message = std::string("Please enter a valid numeric value for the ") + setting + " setting";
     box.on_change = [&app, message](forms::Control& self) {
         if (AcceptsDefaultLoad(self.Text())) return;
-        app.platform().Beep();
         self.SetText("");
-        app.platform().MessageBox({message, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        app.platform().ShowMessage(message, platform::MsgIcon::None, platform::MsgButtons::Ok, {.beep = true});
     };
     box.on_got_focus = [&app](forms::Control&) { SelectFocusedText(app); };
 }
@@ -77,7 +76,7 @@ void InstallCommands(state::App& app, forms::Form& form)
     form.Ctl("CmdSave").on_click = [&app, &form](forms::Control&) { SaveDefaultSettings(app, form); };
     form.Ctl("CmdCancel").on_click = [&form](forms::Control&) { form.Unload(); };
     form.Ctl("Command3D1").on_click = [&app](forms::Control&) {
-        app.platform().MessageBox({kInfoText, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        app.platform().ShowMessage(kInfoText);
     };
 }
 

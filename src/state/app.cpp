@@ -4,6 +4,8 @@ namespace kelvorin::state {
 
 App::App(platform::Platform& platform) : platform_(&platform)
 {
+    forms_.SetErrorReport(
+        [this](const std::string& message) { platform_->ShowMessage(message, platform::MsgIcon::Exclamation); });
     RegisterForms(*this);
 }
 
