@@ -45,11 +45,11 @@ bool MeetsCondition(EntryCondition condition, double value)
 
 void Refuse(state::App& app, forms::Control& box, const EntryRule& rule)
 {
+    app.platform().Beep();
     // Emptying runs this rule again for the empty text, which stands; so the
     // order decides whether its reset and effects come before the message.
     if (rule.emptied == EmptyOrder::BeforeMessage) box.SetText("");
-    app.platform().ShowMessage(std::string(rule.message), platform::MsgIcon::None, platform::MsgButtons::Ok,
-                               {.beep = true});
+    app.platform().ShowMessage(std::string(rule.message));
     if (rule.emptied == EmptyOrder::AfterMessage) box.SetText("");
     if (rule.returnsFocus) box.SetFocus();
 }

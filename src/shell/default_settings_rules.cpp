@@ -37,8 +37,9 @@ void InstallLoadBox(state::App& app, forms::Control& box, const char* setting)
     const std::string message = std::string("Please enter a valid numeric value for the ") + setting + " setting";
     box.on_change = [&app, message](forms::Control& self) {
         if (AcceptsDefaultLoad(self.Text())) return;
+        app.platform().Beep();
         self.SetText("");
-        app.platform().ShowMessage(message, platform::MsgIcon::None, platform::MsgButtons::Ok, {.beep = true});
+        app.platform().ShowMessage(message);
     };
     box.on_got_focus = [&app](forms::Control&) { SelectFocusedText(app); };
 }
