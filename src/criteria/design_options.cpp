@@ -46,8 +46,8 @@ void StepPitch(Form& form)
 void WarnOfSteepPitch(state::App& app, const Control& pitch)
 {
     if (numbers::ReadNumber(pitch.Text()) <= kSteepestPlainPitch) return;
-    app.platform().MessageBox(
-        {"Are you sure you want to enter a pitch greater than 24:12 for the rafter slope adjustment?"});
+    app.platform().ShowMessage(
+        "Are you sure you want to enter a pitch greater than 24:12 for the rafter slope adjustment?");
 }
 
 void SlopeAdjustmentClick(Form& form)

@@ -43,20 +43,13 @@ bool MeetsCondition(EntryCondition condition, double value)
     return false;
 }
 
-void ShowMessage(state::App& app, std::string_view text)
-{
-    platform::MessageRequest request;
-    request.prompt = std::string(text);
-    app.platform().MessageBox(request);
-}
-
 void Refuse(state::App& app, forms::Control& box, const EntryRule& rule)
 {
     app.platform().Beep();
     // Emptying runs this rule again for the empty text, which stands; so the
     // order decides whether its reset and effects come before the message.
     if (rule.emptied == EmptyOrder::BeforeMessage) box.SetText("");
-    ShowMessage(app, rule.message);
+    app.platform().ShowMessage(std::string(rule.message));
     if (rule.emptied == EmptyOrder::AfterMessage) box.SetText("");
     if (rule.returnsFocus) box.SetFocus();
 }
@@ -73,8 +66,8 @@ void WarnOutsideDurationRange(state::App& app, const forms::Control& box, const 
 {
     const double duration = numbers::ReadNumber(box.Text());
     if (duration >= kShortestDuration && duration <= kLongestDuration) return;
-    app.platform().Beep();
-    ShowMessage(app, rule.message);
+    app.platform().ShowMessage(std::string(rule.message), platform::MsgIcon::None, platform::MsgButtons::Ok,
+                               {.beep = true});
 }
 
 // An accepted text, or a number that meets the box's condition.

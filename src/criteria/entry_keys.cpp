@@ -8,24 +8,13 @@
 #include "platform/message.h"
 
 namespace kelvorin::criteria {
-namespace {
-
-void ShowExclamation(state::App& app, const char* text)
-{
-    platform::MessageRequest request;
-    request.prompt = text;
-    request.icon = platform::MsgIcon::Exclamation;
-    app.platform().MessageBox(request);
-}
-
-}  // namespace
 
 void HandleEntryKeyDown(state::App& app, forms::Control& box, const EntryRule& rule, std::int16_t keyCode)
 {
     if (keyCode != forms::keys::kInsert || rule.insert == InsertKey::None) return;
     std::string result = CalculatorResultText(app);
     if (rule.insert == InsertKey::Limited && numbers::ReadNumber(result) >= rule.insertLimit) {
-        ShowExclamation(app, "Number is too large to insert");
+        app.platform().ShowMessage("Number is too large to insert", platform::MsgIcon::Exclamation);
         return;
     }
     box.SetText(std::move(result));  // the box's change rule judges it
@@ -35,7 +24,7 @@ void HandleEntryKeyPress(state::App& app, const EntryRule& rule, std::int16_t& k
 {
     if (keyAscii != forms::keys::kComma || !rule.refusesComma) return;
     keyAscii = 0;
-    ShowExclamation(app, "Please do not enter comma separators.");
+    app.platform().ShowMessage("Please do not enter comma separators.", platform::MsgIcon::Exclamation);
 }
 
 }  // namespace kelvorin::criteria

@@ -24,8 +24,7 @@ void LoadFailed(state::App& app, forms::Form& form)
         form.Ctl("INGRADE").SetValue(std::int16_t{0});
         return;
     }
-    app.platform().MessageBox(
-        {"Error loading Form 1", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+    app.platform().ShowMessage("Error loading Form 1", platform::MsgIcon::Exclamation);
 }
 
 }  // namespace

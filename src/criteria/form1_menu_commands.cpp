@@ -49,8 +49,9 @@ void NewBeam(state::App& app, forms::Form& form)
     form.Ctl("Command3D25").SetForeColor(forms::kBlack);
     app.session.new_beam_declined_flag = 0;
 
-    const platform::MsgAnswer answer = app.platform().MessageBox(
-        {kSaveWorkReminder, platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
+    const platform::MsgAnswer answer = app.platform().ShowMessage(kSaveWorkReminder, platform::MsgIcon::Question,
+                                                                  platform::MsgButtons::YesNo,
+                                                                  {.title = "SAVE YOUR WORK REMINDER"});
     if (answer == platform::MsgAnswer::Yes) {
         app.session.new_beam_declined_flag = -1;
         return;

@@ -37,18 +37,10 @@ private:
 
 double Value(Form& form, const char* box) { return numbers::ReadNumber(form.Ctl(box).Text()); }
 
-void Tell(state::App& app, const std::string& text)
-{
-    platform::MessageRequest request;
-    request.prompt = text;
-    app.platform().MessageBox(request);
-}
-
 // A refusal: beep, the message, the focus to the entry to mend.
 bool Refuse(state::App& app, const std::string& text, Control& focus)
 {
-    app.platform().Beep();
-    Tell(app, text);
+    app.platform().ShowMessage(text, platform::MsgIcon::None, platform::MsgButtons::Ok, {.beep = true});
     focus.SetFocus();
     return false;
 }
@@ -73,9 +65,9 @@ bool SetSpan(state::App& app, Form& form, float& span)
     if (form.Ctl("CalctheSpan").IsChecked()) {
         const std::string diagonal = numbers::FormatNumber(span, kSpanFormat);
         if (!box.Text().empty() && box.Text() != diagonal) {
-            Tell(app,
-                 "The Span Auto-calc feature is currently selected. Kelvorin is replacing your previous Span entry "
-                 "with our calculated Span...");
+            app.platform().ShowMessage(
+                "The Span Auto-calc feature is currently selected. Kelvorin is replacing your previous Span entry "
+                "with our calculated Span...");
         }
         box.SetText(diagonal);
         return true;

@@ -60,8 +60,7 @@ void HintWithoutDefaults(state::App& app)
     for (std::size_t i = 0; i < 4; ++i) {
         if (!PairUnset(pairs[i])) return;
     }
-    app.platform().MessageBox(
-        {kNoDefaultsHint, platform::MsgButtons::Ok, platform::MsgIcon::Information, "Kelvorin"});
+    app.platform().ShowMessage(kNoDefaultsHint, platform::MsgIcon::Information);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void PlateClick(state::App& app, Form& form)
     form.Ctl("DepCombo").SetText("All");
 }
 
-void DepthHelpClick(state::App& app) { app.platform().MessageBox({kDepthHelp}); }
+void DepthHelpClick(state::App& app) { app.platform().ShowMessage(kDepthHelp); }
 
 }  // namespace
 

@@ -11,8 +11,7 @@ void InstallQuickTips(state::App& app, forms::Form& form)
 {
     for (const QuickTip& tip : QuickTipTable()) {
         const auto show = [&app, text = tip.text](forms::Control&) {
-            app.platform().MessageBox(
-                {std::string(text), platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+            app.platform().ShowMessage(std::string(text));
         };
         forms::Control& control = form.Ctl(tip.control);
         (tip.onDoubleClick ? control.on_dbl_click : control.on_click) = show;

@@ -13,7 +13,7 @@ bool EmptyOrZero(forms::Form& form, const char* box) { return form.Ctl(box).Text
 // A message without icon, then the box to correct takes the focus.
 void Refuse(state::App& app, forms::Form& form, const char* message, const char* box)
 {
-    app.platform().MessageBox({message, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+    app.platform().ShowMessage(message);
     form.Ctl(box).SetFocus();
 }
 

@@ -43,11 +43,6 @@ RemovedLoad& Kept(RemovedLoads& removed, const LoadSlot& slot)
 
 double Value(const forms::Control& box) { return numbers::ReadNumber(box.Text()); }
 
-void Tell(state::App& app, const char* text, platform::MsgIcon icon, const char* title)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, icon, title});
-}
-
 bool NoLiveLoads(forms::Form& form, const Side& side)
 {
     for (const LoadSlot& slot : side.slots) {
@@ -72,7 +67,8 @@ void Remove(state::App& app, forms::Form& form, const Side& side, RemovedLoads& 
         kept.writtenTotal = total.Text();  // as the box's zero rule left it
         live.SetText("");
     }
-    Tell(app, side.removed, platform::MsgIcon::Information, "Kelvorin Unbalanced Overhang");
+    app.platform().ShowMessage(side.removed, platform::MsgIcon::Information, platform::MsgButtons::Ok,
+                               {.title = "Kelvorin Unbalanced Overhang"});
 }
 
 void Restore(state::App& app, forms::Form& form, const Side& side, RemovedLoads& removed)
@@ -91,7 +87,7 @@ void Restore(state::App& app, forms::Form& form, const Side& side, RemovedLoads&
             total.SetText(numbers::DoubleTextWithSignSpace(Value(total) + numbers::ReadNumber(kept.live)));
         }
     }
-    Tell(app, side.restored, platform::MsgIcon::None, "Kelvorin");
+    app.platform().ShowMessage(side.restored);
 }
 
 void Toggle(state::App& app, forms::Form& form, const Side& side, RemovedLoads& removed)
@@ -99,7 +95,8 @@ void Toggle(state::App& app, forms::Form& form, const Side& side, RemovedLoads& 
     const bool resting = form.Ctl(side.button).Caption() == side.restingCaption;
     const auto nothingToRemove = [&] {
         if (!resting || !NoLiveLoads(form, side)) return false;
-        Tell(app, side.nothingToRemove, platform::MsgIcon::Exclamation, "Kelvorin Unbalanced Loads");
+        app.platform().ShowMessage(side.nothingToRemove, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                                   {.title = "Kelvorin Unbalanced Loads"});
         return true;
     };
     if (side.emptyTestFirst && nothingToRemove()) return;
@@ -121,7 +118,7 @@ void Click(state::App& app, forms::Form& form, const Side& side, RemovedLoads& r
         throw;
     } catch (const std::exception&) {
         // What was already written stays.
-        Tell(app, side.error, platform::MsgIcon::None, "Kelvorin");
+        app.platform().ShowMessage(side.error);
     }
 }
 

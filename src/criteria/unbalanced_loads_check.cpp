@@ -22,9 +22,8 @@ double Value(forms::Form& form, const char* box, std::int16_t index = -1)
 
 bool Refuse(state::App& app, forms::Control& totalBox, const char* problem)
 {
-    app.platform().Beep();
-    app.platform().MessageBox({std::string("Attention:\r\r") + problem, platform::MsgButtons::Ok,
-                               platform::MsgIcon::Exclamation, "Kelvorin"});
+    app.platform().ShowMessage(std::string("Attention:\r\r") + problem, platform::MsgIcon::Exclamation,
+                               platform::MsgButtons::Ok, {.beep = true});
     totalBox.SetFocus();
     return false;
 }

@@ -28,16 +28,10 @@ constexpr std::array<ValueLimit, 4> kValueLimits{{
      "Please check the E value, Kelvorin does not accept E values < 0.6 x mil or > 2.7 x mil."},
 }};
 
-void Tell(state::App& app, const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, icon, "Kelvorin"});
-}
-
 // Beep, the message, the focus to the box.
 bool RefuseBox(state::App& app, forms::Control& box, const char* message)
 {
-    app.platform().Beep();
-    Tell(app, message);
+    app.platform().ShowMessage(message, platform::MsgIcon::None, platform::MsgButtons::Ok, {.beep = true});
     box.SetFocus();
     return false;
 }
@@ -84,25 +78,26 @@ void CheckRoundTimber(state::App& app, forms::Form& form2)
     forms::Control& diameter = form2.Ctl("Diam");
     const double value = numbers::ReadNumber(diameter.Text());
     if (value == 0) {
-        Tell(app,
-             "Please enter an approximate round member diameter in the box below the 'Round' option button.\r\r"
-             "On the next form you will be able to adjust the diameter in 1 inch increments with the Depth+ and "
-             "Depth- buttons.",
-             platform::MsgIcon::Exclamation);
+        app.platform().ShowMessage(
+            "Please enter an approximate round member diameter in the box below the 'Round' option button.\r\r"
+            "On the next form you will be able to adjust the diameter in 1 inch increments with the Depth+ and "
+            "Depth- buttons.",
+            platform::MsgIcon::Exclamation);
         diameter.SetFocus();
         return;
     }
     if (value < 5 || value > 36) {
-        Tell(app, value < 5 ? "Round member diameter must be at least 5 inches."
-                            : "Round member diameter must be 36 inches or less.");
+        app.platform().ShowMessage(value < 5 ? "Round member diameter must be at least 5 inches."
+                                             : "Round member diameter must be 36 inches or less.");
         diameter.SetFocus();
         return;
     }
     form2.Ctl("Text6").SetText(diameter.Text() + " in.");
     form2.Ctl("Text7").SetText("Round");
     if (form2.Ctl("Text5").Text().empty()) {
-        Tell(app, "Please enter the Species Name and Grade of your custom member for your documentation.",
-             platform::MsgIcon::Exclamation);
+        app.platform().ShowMessage(
+            "Please enter the Species Name and Grade of your custom member for your documentation.",
+            platform::MsgIcon::Exclamation);
         form2.Ctl("Text5").SetFocus();
         return;
     }

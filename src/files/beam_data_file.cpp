@@ -25,12 +25,6 @@ std::int16_t SteelFlagToStore(const state::App& app)
     return flag == -1 ? std::int16_t{-1} : std::int16_t{0};
 }
 
-void ShowDataRecordSaved(state::App& app, const std::string& path)
-{
-    app.platform().MessageBox({"The Data Record has been saved as\r\r    " + path + "\r\r" + kSavedNote + "\r\r" +
-                               kSavedAttention});
-}
-
 std::string Trimmed(const std::optional<std::string>& text) { return text.value_or(std::string()); }
 
 // Steps 5 to 9 of the load: the labels, the notes, the layout by the steel
@@ -94,7 +88,8 @@ SaveResult SaveDataRecord(state::App& app)
     const BeamDataRecord record = BeamDataRecordFromForms(app);
     if (!WriteRecordFile(app, kind, *path, EncodeRecord(record, BeamDataLayout()))) return SaveResult::Failed;
     app.beam_data_record = record;
-    ShowDataRecordSaved(app, *path);
+    app.platform().ShowMessage("The Data Record has been saved as\r\r    " + *path + "\r\r" + kSavedNote + "\r\r" +
+                               kSavedAttention);
     return SaveResult::Saved;
 }
 

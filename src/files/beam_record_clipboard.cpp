@@ -146,7 +146,7 @@ std::string BeamRecordClipboardText(state::App& app)
         if (piece) {
             text += *piece;
         } else {
-            app.platform().MessageBox({kCopyError, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation});
+            app.platform().ShowMessage(kCopyError, platform::MsgIcon::Exclamation);
         }
     }
     return text;
@@ -156,10 +156,10 @@ bool CopyBeamRecordToClipboard(state::App& app)
 {
     const std::string text = BeamRecordClipboardText(app);
     if (!app.platform().SetClipboardText(text)) {
-        app.platform().MessageBox({kCopyError, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation});
+        app.platform().ShowMessage(kCopyError, platform::MsgIcon::Exclamation);
         return false;
     }
-    app.platform().MessageBox({kCopied, platform::MsgButtons::Ok, platform::MsgIcon::Information});
+    app.platform().ShowMessage(kCopied, platform::MsgIcon::Information);
     return true;
 }
 

@@ -76,7 +76,7 @@ bool LoadCriteria(state::App& app)
     ShowCaptionAndIncised(app, form);
     if (form.Ctl("IncButton").Value() != 0) form.Ctl("IncCalcButton").RaiseClick();
     if (app.session.load_and_print_flag != -1) {
-        app.platform().MessageBox({kLoadedInformation, platform::MsgButtons::Ok, platform::MsgIcon::Information});
+        app.platform().ShowMessage(kLoadedInformation, platform::MsgIcon::Information);
     }
     app.selection.saved_selection_flag = true;
     app.session.criteria_loaded_flag = -1;

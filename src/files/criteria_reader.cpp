@@ -187,7 +187,7 @@ void TakeVersion13Part(state::App& app, forms::Form& f, const CriteriaRecord& r)
     if (material == kSclPosition || material == kSteelPosition) {
         f.Ctl("Incised").SetVisible(false);
     } else if (app.session.load_and_print_flag != -1) {
-        app.platform().MessageBox({EditionMessage(r), platform::MsgButtons::Ok, platform::MsgIcon::Information});
+        app.platform().ShowMessage(EditionMessage(r), platform::MsgIcon::Information);
     }
 }
 

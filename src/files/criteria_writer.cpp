@@ -225,7 +225,7 @@ SaveResult SaveBeamCriteria(state::App& app)
 {
     forms::Form& form = app.form("Form1");
     if (!LoadsBalanced(form)) {
-        app.platform().MessageBox({kUnbalancedRefusal});
+        app.platform().ShowMessage(kUnbalancedRefusal);
         return SaveResult::Refused;
     }
     const SavingFlag saving(app);
@@ -240,7 +240,7 @@ SaveResult SaveBeamCriteria(state::App& app)
     if (!WriteRecordFile(app, kind, *path, EncodeRecord(*record, CriteriaLayout()))) return SaveResult::Failed;
     app.criteria_record = *record;
     SelectSavedSpacing(form, *record);
-    ShowSaved(app, "Beam Criteria saved to disk as", "    ", *path);
+    app.platform().ShowMessage(SavedText("Beam Criteria saved to disk as", "    ", *path));
     return SaveResult::Saved;
 }
 

@@ -208,7 +208,7 @@ std::string CourtesyAlert(const state::NdsEdition& nds)
 SaveResult SaveCustomValues(state::App& app)
 {
     if (app.form("Form1").Ctl("group", kSclGroup).Value() != 0) {
-        app.platform().MessageBox({kSclRefusal});
+        app.platform().ShowMessage(kSclRefusal);
         return SaveResult::Refused;
     }
     const RecordKind& kind = CustomValuesKind();
@@ -220,7 +220,7 @@ SaveResult SaveCustomValues(state::App& app)
         return SaveResult::Failed;
     }
     if (!WriteRecordFile(app, kind, *path, EncodeRecord(*record, CustomValuesLayout()))) return SaveResult::Failed;
-    ShowSaved(app, "Custom values saved to disk as", "    ", *path);
+    app.platform().ShowMessage(SavedText("Custom values saved to disk as", "    ", *path));
     return SaveResult::Saved;
 }
 
@@ -237,16 +237,16 @@ ReadOutcome OpenCustomValues(state::App& app)
     // Without 2x or 4x the file needs the 6x groups, which repetitive use
     // has disabled: refused before anything is set.
     if (r.dimension2x_flag == 0 && r.dimension4x_flag == 0 && !app.form("Form2").Ctl("Wid6x").Enabled()) {
-        app.platform().Beep();
-        app.platform().MessageBox({kSixByRefusal, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation});
+        app.platform().ShowMessage(kSixByRefusal, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                                   {.beep = true});
         return ReadOutcome::Refused;
     }
     if (AnyGroup(r)) ChooseCustomMaterial(app);
     forms::Form& form = app.form("Form2");
     TakeGroups(form, r);
     TakeValues(app, form, r);
-    app.platform().MessageBox({CourtesyAlert(app.nds), platform::MsgButtons::Ok, platform::MsgIcon::Question,
-                               "Kelvorin Courtesy Alert"});
+    app.platform().ShowMessage(CourtesyAlert(app.nds), platform::MsgIcon::Question, platform::MsgButtons::Ok,
+                               {.title = "Kelvorin Courtesy Alert"});
     return ReadOutcome::Loaded;
 }
 

@@ -49,20 +49,20 @@ void GoToDataRecord(state::App& app)
 {
     const bool fromFile = app.selection.saved_selection_flag;
     if (!fromFile && app.analysis.v > 0) {
-        const platform::MsgAnswer answer = app.platform().MessageBox(
-            {kCaution, platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation});
+        const platform::MsgAnswer answer =
+            app.platform().ShowMessage(kCaution, platform::MsgIcon::Exclamation, platform::MsgButtons::OkCancel);
         if (answer == platform::MsgAnswer::Ok) ShowDataRecordForm(app);
         return;
     }
     if (!fromFile) {
-        app.platform().MessageBox({kBlankRecord});
+        app.platform().ShowMessage(kBlankRecord);
         ShowDataRecordForm(app);
         return;
     }
     if (OpenDataRecord(app) == ReadOutcome::Loaded) {
         ShowDataRecordForm(app);
     } else {
-        app.platform().MessageBox({kNoRecord});
+        app.platform().ShowMessage(kNoRecord);
     }
 }
 

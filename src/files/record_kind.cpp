@@ -35,18 +35,8 @@ platform::FileDialogRequest SaveRequest(const RecordKind& kind)
 
 void ShowLoadFailure(state::App& app, const RecordKind& kind)
 {
-    app.platform().MessageBox({kind.load_failure, platform::MsgButtons::Ok, kind.load_failure_icon});
+    app.platform().ShowMessage(kind.load_failure, kind.load_failure_icon);
 }
-
-namespace {
-
-void ShowWrongFile(state::App& app, const RecordKind& kind)
-{
-    app.platform().Beep();
-    app.platform().MessageBox({kind.wrong_file_message, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation});
-}
-
-}  // namespace
 
 RecordRead ChooseAndReadRecord(state::App& app, const RecordKind& kind)
 {
@@ -73,7 +63,8 @@ RecordRead ChooseAndReadRecord(state::App& app, const RecordKind& kind)
     case LoadOutcome::Missing:
     case LoadOutcome::TooShort:
     case LoadOutcome::WrongMarker:
-        ShowWrongFile(app, kind);
+        app.platform().ShowMessage(kind.wrong_file_message, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                                   {.beep = true});
         read.outcome = ReadOutcome::WrongFile;
         return read;
     }
@@ -82,7 +73,7 @@ RecordRead ChooseAndReadRecord(state::App& app, const RecordKind& kind)
 
 void ShowSaveFailure(state::App& app, const RecordKind& kind)
 {
-    app.platform().MessageBox({kind.save_failure, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation});
+    app.platform().ShowMessage(kind.save_failure, platform::MsgIcon::Exclamation);
 }
 
 std::optional<std::string> ChooseFileToSave(state::App& app, const RecordKind& kind)
@@ -101,9 +92,9 @@ bool WriteRecordFile(state::App& app, const RecordKind& kind, const std::string&
     return false;
 }
 
-void ShowSaved(state::App& app, const std::string& text, const std::string& blanks, const std::string& path)
+std::string SavedText(const std::string& text, const std::string& blanks, const std::string& path)
 {
-    app.platform().MessageBox({text + "\r\r" + blanks + path});
+    return text + "\r\r" + blanks + path;
 }
 
 }  // namespace kelvorin::files

@@ -56,7 +56,7 @@ std::optional<std::string> ChooseFileToSave(state::App& app, const RecordKind& k
 bool WriteRecordFile(state::App& app, const RecordKind& kind, const std::string& path, const Bytes& record);
 void ShowSaveFailure(state::App& app, const RecordKind& kind);
 // The success message: the text, two carriage returns, the blanks and the
-// path, in an OK-only box with no icon.
-void ShowSaved(state::App& app, const std::string& text, const std::string& blanks, const std::string& path);
+// path, shown in an OK-only box with no icon.
+std::string SavedText(const std::string& text, const std::string& blanks, const std::string& path);
 
 }  // namespace kelvorin::files

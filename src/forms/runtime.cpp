@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace kelvorin::forms {
 namespace {
@@ -14,7 +15,37 @@ void Call(const Handler& handler, Args&&... args)
     copy(std::forward<Args>(args)...);
 }
 
+// The error's own text, where it has one.
+std::string WhatOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
+
 }  // namespace
+
+EventName ControlEvent(const Control& control, std::string_view event)
+{
+    std::string object = control.Name();
+    if (control.InArray()) object += "(" + std::to_string(control.Index()) + ")";
+    return {control.form().Name(), std::move(object), std::string(event)};
+}
+
+EventName FormEvent(const Form& form, std::string_view event) { return {form.Name(), "Form", std::string(event)}; }
+
+std::string UnexpectedErrorText(const EventName& name, std::string_view what)
+{
+    std::string text = "Unexpected error";
+    if (!name.form.empty()) text += " in " + name.form + ", " + name.object + " " + name.event;
+    text += ".";
+    if (!what.empty()) text += "\r" + std::string(what);
+    return text;
+}
 
 FormRuntime::FormRuntime() = default;
 
@@ -252,10 +283,11 @@ void FormRuntime::End()
     throw ProgramEnd();
 }
 
-void FormRuntime::Run(const std::function<void()>& event)
+void FormRuntime::Run(const EventName& name, const std::function<void()>& event)
 {
     if (ended_) return;
     ++depth_;
+    std::string unexpected;
     try {
         event();
     } catch (const ProgramEnd&) {
@@ -264,12 +296,36 @@ void FormRuntime::Run(const std::function<void()>& event)
             throw;  // only the outermost event stops here
         }
     } catch (...) {
-        --depth_;
-        if (depth_ == 0) ReleaseUnloaded();
-        throw;
+        if (depth_ > 1 || !error_report_) {
+            --depth_;
+            if (depth_ == 0) ReleaseUnloaded();
+            throw;  // the caller may trap it
+        }
+        unexpected = UnexpectedErrorText(name, WhatOf(std::current_exception()));
     }
     --depth_;
     if (depth_ > 0) return;
+    if (!unexpected.empty() && !ended_) Report(unexpected);
+    Settle();
+}
+
+void FormRuntime::Report(const std::string& message)
+{
+    // Shown as part of the event, so that the window system's events that
+    // the message box lets through are not taken for the user's.
+    ++depth_;
+    try {
+        error_report_(message);
+    } catch (...) {
+        --depth_;
+        Settle();
+        throw;
+    }
+    --depth_;
+}
+
+void FormRuntime::Settle()
+{
     ReleaseUnloaded();
     if (!ended_ && shown_any_ && VisibleForms().empty()) {
         // Closing the last visible form ends the program.

@@ -2,7 +2,8 @@
 // The form runtime: the registry of every form, loading on first reference,
 // show, hide and unload, the active form and its focus, and the end of the
 // program. User actions enter through Run, which is where the program's end
-// is caught and where controls of unloaded forms are finally released.
+// is caught, where an error no handler trapped is reported, and where
+// controls of unloaded forms are finally released.
 
 #include <exception>
 #include <functional>
@@ -23,8 +24,28 @@ public:
     const char* what() const noexcept override { return "program ended"; }
 };
 
+// The user event Run runs, as the message of an error that escapes it names
+// it: "Form5", "Command1" (or "Command1(3)" in a control array, or "Form"
+// for the form's own events) and "Click".
+struct EventName {
+    std::string form;
+    std::string object;
+    std::string event;
+};
+
+EventName ControlEvent(const Control& control, std::string_view event);
+EventName FormEvent(const Form& form, std::string_view event);
+
+// "Unexpected error in Form5, Command1 Click.", with the error's text on a
+// second line where it has one; "Unexpected error." for an unnamed event.
+std::string UnexpectedErrorText(const EventName& name, std::string_view what);
+
 class FormRuntime {
 public:
+    // Shows the message of an error that escaped an event; the application
+    // installs it, for the runtime knows no platform.
+    using ErrorReport = std::function<void(const std::string& message)>;
+
     FormRuntime();
     ~FormRuntime();
     FormRuntime(const FormRuntime&) = delete;
@@ -82,8 +103,14 @@ public:
 
     // Runs one user event (a click, a key, a close box). Catches the end of
     // the program, releases unloaded controls afterwards, and ends the
-    // program when the event left no form visible.
-    void Run(const std::function<void()>& event);
+    // program when the event left no form visible. The outermost Run is the
+    // last net for any other error: it ends that event, hands its message
+    // to the error report and the program goes on with its forms as they
+    // are. A nested Run passes errors on to its caller, which may trap them;
+    // without an error report they pass on from the outermost too.
+    void Run(const EventName& name, const std::function<void()>& event);
+    void Run(const std::function<void()>& event) { Run(EventName{}, event); }
+    void SetErrorReport(ErrorReport report) { error_report_ = std::move(report); }
     bool InEvent() const { return depth_ > 0; }
 
     void AddObserver(FormObserver* observer);
@@ -100,6 +127,9 @@ private:
     void ActivatePrevious(Form& leaving);
     void FocusFirstControl(Form& form);
     void ReleaseUnloaded();
+    // After the outermost event: the program ends when no form is visible.
+    void Settle();
+    void Report(const std::string& message);
     void EndModal(Form& form);
     template <typename Fn>
     void Notify(Fn&& fn);
@@ -110,6 +140,7 @@ private:
     std::vector<FormObserver*> observers_;
     std::vector<Form*> modal_;  // modal forms on screen, the top one last
     ScreenSource screen_;
+    ErrorReport error_report_;
     Form* active_ = nullptr;
     bool ended_ = false;
     bool shown_any_ = false;

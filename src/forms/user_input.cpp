@@ -15,10 +15,10 @@ bool Reachable(const Control& control)
            control.EffectivelyEnabled();
 }
 
-void Perform(Control& control, const std::function<void()>& action)
+void Perform(Control& control, std::string_view event, const std::function<void()>& action)
 {
     FormRuntime& runtime = control.form().runtime();
-    runtime.Run([&] {
+    runtime.Run(ControlEvent(control, event), [&] {
         if (Reachable(control)) action();
     });
 }
@@ -89,12 +89,12 @@ bool KeyDown(Control& control, std::int16_t& keyCode, std::int16_t shift)
 
 void Focus(Control& control)
 {
-    Perform(control, [&] { control.SetFocus(); });
+    Perform(control, "GotFocus", [&] { control.SetFocus(); });
 }
 
 void Click(Control& control)
 {
-    Perform(control, [&] {
+    Perform(control, "Click", [&] {
         if (CanTakeFocus(control.Kind())) {
             control.SetFocus();
             if (!control.form().Loaded()) return;  // a focus handler unloaded the form
@@ -121,12 +121,12 @@ void Click(Control& control)
 
 void DblClick(Control& control)
 {
-    Perform(control, [&] { control.RaiseDblClick(); });
+    Perform(control, "DblClick", [&] { control.RaiseDblClick(); });
 }
 
 void Key(Control& control, std::int16_t keyCode, std::int16_t shift)
 {
-    Perform(control, [&] {
+    Perform(control, "KeyDown", [&] {
         if (!KeyDown(control, keyCode, shift)) return;
         if (keyCode == keys::kBack || keyCode == keys::kReturn) PressCharacter(control, keyCode);
     });
@@ -134,7 +134,7 @@ void Key(Control& control, std::int16_t keyCode, std::int16_t shift)
 
 void DeleteForward(Control& control, std::int16_t shift)
 {
-    Perform(control, [&] {
+    Perform(control, "KeyDown", [&] {
         std::int16_t keyCode = keys::kDelete;
         if (!KeyDown(control, keyCode, shift) || !Editable(control)) return;
         if (control.SelLength() == 0) {
@@ -149,7 +149,7 @@ void DeleteForward(Control& control, std::int16_t shift)
 
 void TypeChar(Control& control, char character)
 {
-    Perform(control, [&] {
+    Perform(control, "KeyPress", [&] {
         control.SetFocus();
         PressCharacter(control, static_cast<std::int16_t>(static_cast<unsigned char>(character)));
     });
@@ -162,7 +162,7 @@ void Type(Control& control, const std::string& text)
 
 void Paste(Control& control, const std::string& text)
 {
-    Perform(control, [&] {
+    Perform(control, "Change", [&] {
         if (control.Locked()) return;
         const std::int32_t room = Room(control);
         control.ReplaceSelection(room >= utf8::Length(text) ? text : utf8::Mid(text, 0, room));
@@ -171,7 +171,7 @@ void Paste(Control& control, const std::string& text)
 
 void Select(Control& control, std::int32_t start, std::int32_t length)
 {
-    Perform(control, [&] {
+    Perform(control, "Click", [&] {
         control.SetSelStart(start);
         control.SetSelLength(length);
     });
@@ -179,7 +179,7 @@ void Select(Control& control, std::int32_t start, std::int32_t length)
 
 void ChooseItem(Control& control, std::int16_t index)
 {
-    Perform(control, [&] {
+    Perform(control, "Click", [&] {
         control.SetFocus();
         control.SetListIndex(index);
     });
@@ -187,14 +187,14 @@ void ChooseItem(Control& control, std::int16_t index)
 
 void CloseBox(Form& form)
 {
-    form.runtime().Run([&] {
+    form.runtime().Run(FormEvent(form, "QueryUnload"), [&] {
         if (form.Loaded() && form.runtime().TakesUserInput(form)) form.Unload(UnloadMode::UserClose);
     });
 }
 
 void ActivateWindow(Form& form)
 {
-    form.runtime().Run([&] {
+    form.runtime().Run(FormEvent(form, "Activate"), [&] {
         if (form.runtime().TakesUserInput(form)) form.runtime().Activate(form);
     });
 }

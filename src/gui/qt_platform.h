@@ -27,7 +27,6 @@ public:
     void SetFormImageSource(FormImageSource source) { formImageSource_ = std::move(source); }
     QtPrinter& qtPrinter() { return *printer_; }
 
-    platform::MsgAnswer MessageBox(const platform::MessageRequest& request) override;
     void Beep() override;
     bool SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
@@ -53,6 +52,7 @@ public:
     bool LaunchFileManager(const std::string& folder) override;
 
 protected:
+    platform::MsgAnswer MessageBox(const platform::MessageRequest& request) override;
     std::optional<std::string> ShowFileDialog(platform::FileDialogKind kind,
                                               const platform::FileDialogRequest& request,
                                               const std::string& startFolder) override;

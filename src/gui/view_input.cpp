@@ -190,7 +190,11 @@ void ViewInput::MoveFocus(forms::Control& from, bool forward)
 
 void ViewInput::CloseBox(forms::Form& form)
 {
-    if (runtime_->Ended()) return;
+    // A close box pressed while a handler runs (a busy form's refresh lets
+    // window events through) is let go: run inside that handler, its
+    // QueryUnload would be a nested event whose errors and end of the
+    // program had to travel back through Qt's event loop.
+    if (runtime_->Ended() || runtime_->InEvent()) return;
     user::CloseBox(form);
 }
 

@@ -13,13 +13,23 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 // The button the user pressed; the values are the classic answer codes.
 enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-// A message box as the program asks for it. The prompt breaks lines with a
-// carriage return alone ("\r") and paragraphs with "\r\r".
+// The title of the program's message boxes, unless one names another.
+inline constexpr const char* kMessageTitle = "Kelvorin";
+
+// A message box as the platform shows it (the program asks for one through
+// Platform::ShowMessage). The prompt breaks lines with a carriage return
+// alone ("\r") and paragraphs with "\r\r".
 struct MessageRequest {
     std::string prompt;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
-    std::string title = "Kelvorin";
+    std::string title = kMessageTitle;
+};
+
+// How a message is shown beyond its text, icon and buttons.
+struct MessageStyle {
+    bool beep = false;  // the system beep first
+    std::string title = kMessageTitle;
 };
 
 // True when the button set has a button that gives this answer.

@@ -2,6 +2,12 @@
 
 namespace kelvorin::platform {
 
+MsgAnswer Platform::ShowMessage(std::string text, MsgIcon icon, MsgButtons buttons, MessageStyle style)
+{
+    if (style.beep) Beep();
+    return MessageBox({std::move(text), buttons, icon, std::move(style.title)});
+}
+
 std::optional<std::string> Platform::OpenFileDialog(const FileDialogRequest& request)
 {
     return RunFileDialog(FileDialogKind::Open, request);

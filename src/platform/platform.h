@@ -31,7 +31,11 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    virtual MsgAnswer MessageBox(const MessageRequest& request) = 0;
+    // The one way the program shows a message: the text with its icon and
+    // buttons, titled "Kelvorin" unless the style names another title, after
+    // the system beep when the style asks for it. Returns the button pressed.
+    MsgAnswer ShowMessage(std::string text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok,
+                          MessageStyle style = {});
     virtual void Beep() = 0;
 
     virtual bool SetClipboardText(const std::string& text) = 0;
@@ -86,6 +90,8 @@ public:
     virtual bool LaunchFileManager(const std::string& folder) = 0;
 
 protected:
+    // The message box itself, as the system shows it.
+    virtual MsgAnswer MessageBox(const MessageRequest& request) = 0;
     // Shows the dialog opened in startFolder and returns the name the user
     // chose (full or relative to startFolder), or nothing on Cancel.
     virtual std::optional<std::string> ShowFileDialog(FileDialogKind kind,

@@ -104,7 +104,6 @@ public:
     std::string PathOf(const std::string& name) const;
 
     // Platform --------------------------------------------------------------
-    MsgAnswer MessageBox(const MessageRequest& request) override;
     void Beep() override { ++beeps_; }
     bool SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override { return clipboard_; }
@@ -127,6 +126,7 @@ public:
     bool LaunchFileManager(const std::string& folder) override;
 
 protected:
+    MsgAnswer MessageBox(const MessageRequest& request) override;
     std::optional<std::string> ShowFileDialog(FileDialogKind kind, const FileDialogRequest& request,
                                               const std::string& startFolder) override;
 

@@ -109,10 +109,9 @@ void FillBanner(state::App& app, RecordLabels& labels)
         } else if (!soPine && !mel && msr) {
             labels.Set("Label194", "USER'S M.S.R. REF VALUES");
         } else if (soPine) {
-            app.platform().MessageBox(
-                {"Error: Both So. Pine AND MEL/MSR machine grades have been selected. Return to the Custom "
-                 "Values form and check either MSR/MEL 'OR' So. Pine Custom Values",
-                 platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+            app.platform().ShowMessage(
+                "Error: Both So. Pine AND MEL/MSR machine grades have been selected. Return to the Custom "
+                "Values form and check either MSR/MEL 'OR' So. Pine Custom Values");
         }
     }
     if (app.stability.rb_over_50_flag == -1 || app.stability.overhang_rb_over_50_flag == -1) {

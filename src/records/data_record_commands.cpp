@@ -33,7 +33,7 @@ MsgAnswer AskLeavingFileRecord(state::App& app, const char* destination, const c
         std::string("The current information on the Data Record was loaded from a disk file and is only text.  "
                     "It will be lost if you go to the ") +
         destination + ".\r\r" + reloadHint;
-    return app.platform().MessageBox({prompt, MsgButtons::OkCancel, MsgIcon::Information, "Kelvorin"});
+    return app.platform().ShowMessage(prompt, MsgIcon::Information, MsgButtons::OkCancel);
 }
 
 // The print and save entries: the beam record goes to the report header
@@ -49,7 +49,7 @@ void HandOver(state::App& app, bool hideRecord, const char* faultMessage)
         header.Refresh();
     } catch (const std::exception&) {
         if (app.forms().IsLoaded("Form6")) app.form("Form6").SetMousePointer(forms::MousePointer::Default);
-        app.platform().MessageBox({faultMessage, MsgButtons::Ok, MsgIcon::None, "Kelvorin"});
+        app.platform().ShowMessage(faultMessage);
     }
 }
 

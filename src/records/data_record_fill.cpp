@@ -44,8 +44,7 @@ void WriteRecord(state::App& app, forms::Form& record)
 // goes back to its design and the user to the criteria form.
 void AbandonFill(state::App& app, forms::Form& record)
 {
-    app.platform().MessageBox(
-        {kFillFault, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+    app.platform().ShowMessage(kFillFault, platform::MsgIcon::Exclamation);
     record.Unload();
     app.form("Form1").Show();
     app.printing.load_and_print_return_flag = 0;

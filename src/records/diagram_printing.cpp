@@ -61,8 +61,7 @@ bool PrintForm2(state::App& app, forms::Form& diagram)
     const double height = diagram.Height();
     printer.SetOrigin((printer.PageWidth() - diagram.Width()) / 2, (printer.PageHeight() - height) / 8 + 2 * height);
     if (PrintLabels(app, diagram) && DrawSupports(app, printer)) return true;
-    app.platform().MessageBox({"Error at the Print Form 2 procedure.", platform::MsgButtons::Ok,
-                               platform::MsgIcon::Exclamation, "Kelvorin"});
+    app.platform().ShowMessage("Error at the Print Form 2 procedure.", platform::MsgIcon::Exclamation);
     return false;
 }
 

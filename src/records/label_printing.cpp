@@ -18,11 +18,6 @@ constexpr const char* kRecordFailure =
 
 bool HighDpi(state::App& app) { return app.form("Form7").Ctl("HighDPI").Value() != 0; }
 
-void Warn(state::App& app, const char* text)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
-}
-
 // The ruled lines and boxes that a record form shows as shapes, drawn in
 // this order: lines, then boxes, then the column records' last line.
 void DrawRules(platform::Printer& printer, RecordKind kind, bool& ok)
@@ -105,7 +100,7 @@ bool DrawLable(state::App& app, const forms::Control& label)
         printer.SetCurrentY(label.Top());
         ok = printer.Print(caption);
     }
-    if (!ok) Warn(app, "Error printing Draw-Lable Procedure.");
+    if (!ok) app.platform().ShowMessage("Error printing Draw-Lable Procedure.", platform::MsgIcon::Exclamation);
     return ok;
 }
 
@@ -151,11 +146,11 @@ bool PrintDataRecord(state::App& app, forms::Form& record)
         record.Ctl("Label187").SetTop(app.session.data_record_from_file_flag == -1 ? 9700 : 11850);
     }
     if (!ok) {
-        Warn(app, kRecordFailure);
+        app.platform().ShowMessage(kRecordFailure, platform::MsgIcon::Exclamation);
         return false;
     }
     if (!PrintLabels(app, record) || !PrintNotes(app, kind)) {
-        Warn(app, kRecordFailure);
+        app.platform().ShowMessage(kRecordFailure, platform::MsgIcon::Exclamation);
         return false;
     }
     return true;

@@ -14,10 +14,7 @@ constexpr const char* kArialNote =
     "Note: The Kelvorin printout is optimized for the 'Arial' font. A similar font width and style is recommended "
     "for proper display of the data.";
 
-void FontSelectionError(state::App& app)
-{
-    app.platform().MessageBox({"Font selection error.", platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
-}
+constexpr const char* kFontSelectionError = "Font selection error.";
 
 // Lists the printer's fonts in its order and selects the chosen font, or
 // the first entry when it is not offered.
@@ -28,9 +25,9 @@ void LoadFontList(state::App& app, forms::Form& form)
     const std::vector<std::string> fonts = app.platform().printer().FontNames();
     for (const std::string& font : fonts) list.AddItem(font);
     if (list.ListCount() == 0) {
-        FontSelectionError(app);  // no entry 0 to select
+        app.platform().ShowMessage(kFontSelectionError);  // no entry 0 to select
         const std::string& name = app.report.print_font_name;
-        if (name.empty() || name == std::string(20, ' ')) FontSelectionError(app);
+        if (name.empty() || name == std::string(20, ' ')) app.platform().ShowMessage(kFontSelectionError);
         return;
     }
     list.SetListIndex(0);

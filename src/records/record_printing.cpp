@@ -64,9 +64,9 @@ bool AnyNote(state::App& app)
 bool AskAboutNotes(state::App& app)
 {
     if (!AnyNote(app)) return true;
-    const MsgAnswer answer = app.platform().MessageBox(
-        {"There are currently notes on the Note Clipboard. Would you like them included on the printed Data Record?",
-         MsgButtons::YesNoCancel, MsgIcon::Question, "Kelvorin"});
+    const MsgAnswer answer = app.platform().ShowMessage(
+        "There are currently notes on the Note Clipboard. Would you like them included on the printed Data Record?",
+        MsgIcon::Question, MsgButtons::YesNoCancel);
     if (answer == MsgAnswer::Cancel) return false;
     app.notes.print_notes_flag = answer == MsgAnswer::Yes ? -1 : 0;
     return true;
@@ -98,11 +98,6 @@ void CopyHeader(state::App& app, forms::Form& header, forms::Form& record, Recor
     }
 }
 
-void ShowFailure(state::App& app)
-{
-    app.platform().MessageBox({kPrintFailure, MsgButtons::Ok, MsgIcon::Exclamation, "Kelvorin"});
-}
-
 // The picture of the stud record, painted after its labels in the
 // record's coordinates. The stud record form names its picture; the bytes
 // come with that form, so a record without them prints without it.
@@ -128,9 +123,8 @@ public:
         if (!setup) return Fail();
         printer_.SetOrientation(platform::Orientation::Portrait);
         if (setup->orientation == platform::Orientation::Landscape) {
-            app_.platform().MessageBox({"If you'd like to reset your default printer orientation to Landscape when "
-                                        "printing is finished, click on Print Setup on the menu bar.",
-                                        MsgButtons::Ok, MsgIcon::None, "Kelvorin"});
+            app_.platform().ShowMessage("If you'd like to reset your default printer orientation to Landscape when "
+                                        "printing is finished, click on Print Setup on the menu bar.");
         }
         const forms::FormRuntime& runtime = app_.forms();
         if (kind_ != RecordKind::Beam && runtime.Find(TargetsOf(kind_).form) == nullptr) return Fail();
@@ -148,7 +142,7 @@ public:
             const bool more = copy < setup->copies;
             const bool ended = toFile && more ? printer_.NewPage() : printer_.EndDoc();
             if (!ended) {
-                ShowFailure(app_);
+                app_.platform().ShowMessage(kPrintFailure, MsgIcon::Exclamation);
                 return Abandon();
             }
         }
@@ -200,7 +194,7 @@ private:
 
     PrintOutcome Fail()
     {
-        ShowFailure(app_);
+        app_.platform().ShowMessage(kPrintFailure, MsgIcon::Exclamation);
         printer_.KillDoc();
         header_.Show();
         return PrintOutcome::Failed;

@@ -46,8 +46,8 @@ SaveOutcome Outcome(bool saved) { return saved ? SaveOutcome::Saved : SaveOutcom
 void AskToSaveCriteria(state::App& app, forms::Form& header)
 {
     const platform::MsgAnswer answer =
-        app.platform().MessageBox({"Would you like to now go to Form 1 to save the Criteria for this beam?",
-                                   platform::MsgButtons::YesNo, platform::MsgIcon::Question, "Kelvorin"});
+        app.platform().ShowMessage("Would you like to now go to Form 1 to save the Criteria for this beam?",
+                                   platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes) return;
     app.form("Form1").Show();
     header.Hide();
@@ -113,8 +113,7 @@ void Trapped(state::App& app, Command command)
     try {
         command(app);
     } catch (const std::exception&) {
-        app.platform().MessageBox({"Error saving record.", platform::MsgButtons::Ok, platform::MsgIcon::None,
-                                   "Kelvorin"});
+        app.platform().ShowMessage("Error saving record.");
     }
 }
 

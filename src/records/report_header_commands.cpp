@@ -152,11 +152,6 @@ void ClearHeading(forms::Form& header)
     header.Refresh();
 }
 
-void Inform(state::App& app, const char* text)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
-}
-
 void OnClick(forms::Form& form, const char* name, std::function<void()> action)
 {
     form.Ctl(name).on_click = [action = std::move(action)](forms::Control&) { action(); };
@@ -192,7 +187,7 @@ void ActivateReportHeader(state::App& app)
         header.Ctl("CurrentFontLabel").SetCaption(SettlePrintFont(app));
     } catch (const std::exception&) {
         // The font lookup alone goes on after a fault, as without a driver.
-        app.platform().MessageBox({kNoDriver, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        app.platform().ShowMessage(kNoDriver);
         header.Ctl("CurrentFontLabel").SetCaption(app.report.print_font_name);
     }
     header.Ctl("PrintPanel").SetVisible(false);
@@ -219,16 +214,17 @@ void WireReportHeaderCommands(state::App& app, forms::Form& form)
     OnClick(form, "Command2", [&app, &form] { AddNotes(app, form); });
     OnClick(form, "CmdClear", [&form] { ClearHeading(form); });
     OnClick(form, "Command3D1", [&app] {
-        Inform(app, "If you are printing on a 600 DPI printer you may have a better looking printout by checking "
-                    "this box.  The boxes around the text are slightly adjusted.");
+        app.platform().ShowMessage("If you are printing on a 600 DPI printer you may have a better looking "
+                                   "printout by checking this box.  The boxes around the text are slightly adjusted.");
     });
     OnClick(form, "Command3D2", [&app] {
-        Inform(app, "You may save your heading to disk and have it automatically loaded.  In Criteria Form1, "
-                    "select OPTIONS from the menu bar, select SET DEFAULTS, and enter your heading.");
+        app.platform().ShowMessage("You may save your heading to disk and have it automatically loaded.  In "
+                                   "Criteria Form1, select OPTIONS from the menu bar, select SET DEFAULTS, and "
+                                   "enter your heading.");
     });
     OnClick(form, "Command3D3", [&app] {
-        Inform(app, "You may edit the Project Title, Description, and Beam ID.  The beam or column Choice may not "
-                    "be edited here.");
+        app.platform().ShowMessage("You may edit the Project Title, Description, and Beam ID.  The beam or column "
+                                   "Choice may not be edited here.");
     });
     OnClick(form, "FileManager", [&app] { shell::LaunchFileManager(app); });
     OnClick(form, "MnuFont", [&app] { app.form("Form24").Show(); });

@@ -90,9 +90,4 @@ void SelectMember(state::App& app)
     app.selection.saved_selection_flag = false;
 }
 
-void ShowReportHelp(state::App& app, const char* text)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
-}
-
 }  // namespace kelvorin::report

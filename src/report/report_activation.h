@@ -27,6 +27,5 @@ inline constexpr const char* kUnbalancedLoadsHelp =
 
 void ActivateReport(state::App& app);
 void SelectMember(state::App& app);
-void ShowReportHelp(state::App& app, const char* text);
 
 }  // namespace kelvorin::report

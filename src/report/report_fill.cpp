@@ -370,8 +370,7 @@ FillEnd LoadForm5(state::App& app)
     } catch (const forms::ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
-        app.platform().MessageBox(
-            {kFillErrorTrap, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+        app.platform().ShowMessage(kFillErrorTrap, platform::MsgIcon::Exclamation);
         return FillEnd::Failed;
     }
     app.session.report_fill_completed = true;

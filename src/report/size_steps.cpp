@@ -48,7 +48,7 @@ void Trapped(state::App& app, const char* error_text, Click&& click)
     } catch (const forms::ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
-        app.platform().MessageBox({error_text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+        app.platform().ShowMessage(error_text, platform::MsgIcon::Exclamation);
     }
 }
 

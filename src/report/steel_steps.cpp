@@ -20,11 +20,6 @@ std::optional<std::int16_t> CurrentEntry(forms::Form& form22)
     return std::nullopt;
 }
 
-void Tell(state::App& app, const char* text)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
-}
-
 // Everything a steel step changes before it runs the check.
 class SteelStepSnapshot {
 public:
@@ -78,7 +73,10 @@ void StepSteelBack(state::App& app, const steel::SteelCheck& check)
     const std::optional<std::int16_t> k = CurrentEntry(form22);
     // A shape that is first in the list, or in no entry of it, has no
     // entry before it.
-    if (!k || *k == 0) return Tell(app, kCannotMoveBack);
+    if (!k || *k == 0) {
+        app.platform().ShowMessage(kCannotMoveBack);
+        return;
+    }
     const auto previous = static_cast<std::int16_t>(*k - 1);
     if (PickCaption(form22, previous).empty()) return form5.Ctl("StlBack").SetEnabled(false);
     TakeEntry(app, form22, previous);
@@ -94,7 +92,10 @@ void StepSteelForward(state::App& app, const steel::SteelCheck& check)
     forms::Form& form5 = app.form("Form5");
     const SteelStepSnapshot before(app);
     const std::optional<std::int16_t> k = CurrentEntry(form22);
-    if (!k) return Tell(app, kCannotMoveForward);
+    if (!k) {
+        app.platform().ShowMessage(kCannotMoveForward);
+        return;
+    }
     const auto next = static_cast<std::int16_t>(*k + 1);
     if (PickCaption(form22, next).empty()) return form5.Ctl("StlForward").SetEnabled(false);
     TakeEntry(app, form22, next);

@@ -22,8 +22,8 @@ void WireButtons(state::App& app, forms::Form& form)
 {
     OnClick(form, "Command2", [&app] { SelectMember(app); });
     OnClick(form, "Command1", [&app] { app.form("Form21").Show(); });
-    OnClick(form, "Command3D1", [&app] { ShowReportHelp(app, kReportHelp); });
-    OnClick(form, "unbalancedbutton", [&app] { ShowReportHelp(app, kUnbalancedLoadsHelp); });
+    OnClick(form, "Command3D1", [&app] { app.platform().ShowMessage(kReportHelp); });
+    OnClick(form, "unbalancedbutton", [&app] { app.platform().ShowMessage(kUnbalancedLoadsHelp); });
     OnClick(form, "CmdNextSize", [&app] { StepDepthUp(app); });
     OnClick(form, "CmdNextSizeDn", [&app] { StepDepthDown(app); });
     OnClick(form, "CmdNextWidth", [&app] { StepBreadthUp(app); });

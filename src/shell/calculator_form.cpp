@@ -59,8 +59,7 @@ void RefuseComma(state::App& app, std::int16_t& keyAscii)
 {
     if (keyAscii != forms::keys::kComma) return;
     keyAscii = 0;
-    app.platform().MessageBox({"Please do not enter comma separators.", platform::MsgButtons::Ok,
-                               platform::MsgIcon::Exclamation, "Kelvorin"});
+    app.platform().ShowMessage("Please do not enter comma separators.", platform::MsgIcon::Exclamation);
 }
 
 forms::Control& AddBox(state::App& app, forms::Form& form, const char* name, float top)

@@ -21,15 +21,10 @@ std::optional<double> Apply(double first, double second, const state::Calculator
 
 bool PositiveNumber(const std::string& text) { return numbers::IsNumeric(text) && numbers::ReadNumber(text) > 0; }
 
-void Message(state::App& app, const char* text)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
-}
-
 void RefuseOperand(state::App& app, forms::Control& operand)
 {
-    app.platform().Beep();
-    Message(app, "Please enter a numeric value to calculate.");
+    app.platform().ShowMessage("Please enter a numeric value to calculate.", platform::MsgIcon::None,
+                               platform::MsgButtons::Ok, {.beep = true});
     operand.SetFocus();
 }
 
@@ -62,7 +57,7 @@ void ComputeCalculatorTotal(state::App& app)
     const std::optional<std::string> total =
         CalculatorTotalText(numbers::ReadNumber(first.Text()), numbers::ReadNumber(second.Text()), app.calculator);
     if (!total) {
-        Message(app, "Error calculating calculator total.");
+        app.platform().ShowMessage("Error calculating calculator total.");
         return;
     }
     form.Ctl("CalT").SetText(*total);

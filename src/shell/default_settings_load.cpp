@@ -125,21 +125,20 @@ void LoadFirstStart(state::App& app, forms::Form& form)
 
 }  // namespace
 
-void RunTrapped(state::App& app, const std::function<void()>& step, const platform::MessageRequest& onError)
+void RunTrapped(state::App& app, const std::function<void()>& step, const std::string& errorText,
+                platform::MsgIcon errorIcon)
 {
     try {
         step();
     } catch (const forms::ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
-        app.platform().MessageBox(onError);
+        app.platform().ShowMessage(errorText, errorIcon);
     }
 }
 
 void LoadDefaultSettings(state::App& app, forms::Form& form)
 {
-    const platform::MessageRequest error{std::string(kLoadErrorText) + kSupportTelephone, platform::MsgButtons::Ok,
-                                         platform::MsgIcon::Exclamation, "Kelvorin"};
     RunTrapped(
         app,
         [&app, &form] {
@@ -150,7 +149,7 @@ void LoadDefaultSettings(state::App& app, forms::Form& form)
             else
                 LoadFirstStart(app, form);
         },
-        error);
+        std::string(kLoadErrorText) + kSupportTelephone, platform::MsgIcon::Exclamation);
 }
 
 void ActivateDefaultSettings(forms::Form& form)
@@ -166,8 +165,7 @@ void DesignForm13(state::App& app, forms::Form& form)
     form.on_load = [&app](forms::Form& self) { LoadDefaultSettings(app, self); };
     form.on_activate = [&app](forms::Form& self) {
         RunTrapped(
-            app, [&self] { ActivateDefaultSettings(self); },
-            {kActivationErrorText, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+            app, [&self] { ActivateDefaultSettings(self); }, kActivationErrorText, platform::MsgIcon::None);
     };
 }
 

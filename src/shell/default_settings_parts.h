@@ -39,6 +39,7 @@ void SaveDefaultSettings(state::App& app, forms::Form& form);
 
 // Runs a step under an error trap: an error shows the message and ends the
 // step; the program's end passes through.
-void RunTrapped(state::App& app, const std::function<void()>& step, const platform::MessageRequest& onError);
+void RunTrapped(state::App& app, const std::function<void()>& step, const std::string& errorText,
+                platform::MsgIcon errorIcon);
 
 }  // namespace kelvorin::shell

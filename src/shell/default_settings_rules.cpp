@@ -39,7 +39,7 @@ void InstallLoadBox(state::App& app, forms::Control& box, const char* setting)
         if (AcceptsDefaultLoad(self.Text())) return;
         app.platform().Beep();
         self.SetText("");
-        app.platform().MessageBox({message, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        app.platform().ShowMessage(message);
     };
     box.on_got_focus = [&app](forms::Control&) { SelectFocusedText(app); };
 }
@@ -77,7 +77,7 @@ void InstallCommands(state::App& app, forms::Form& form)
     form.Ctl("CmdSave").on_click = [&app, &form](forms::Control&) { SaveDefaultSettings(app, form); };
     form.Ctl("CmdCancel").on_click = [&form](forms::Control&) { form.Unload(); };
     form.Ctl("Command3D1").on_click = [&app](forms::Control&) {
-        app.platform().MessageBox({kInfoText, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        app.platform().ShowMessage(kInfoText);
     };
 }
 

@@ -150,28 +150,23 @@ void ShowEditionOnCriteriaForm(state::App& app, const SavedChoices& choices)
     incised.SetValue(std::int16_t{0});
 }
 
-platform::MessageRequest Warning(const char* text)
-{
-    return {text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"};
-}
-
 bool IsArial(const std::string& font) { return font == "ARIAL" || font == "Arial" || font == "arial"; }
 
 }  // namespace
 
 void SaveDefaultSettings(state::App& app, forms::Form& form)
 {
-    if (!IsArial(app.report.print_font_name)) app.platform().MessageBox(Warning(kFontNoteText));
+    if (!IsArial(app.report.print_font_name)) app.platform().ShowMessage(kFontNoteText, platform::MsgIcon::Exclamation);
     FillRecord(form, app.defaults);
     if (!WriteDefaultsFile(app.platform(), app.defaults)) {
-        app.platform().MessageBox(Warning(kNotSavedText));
+        app.platform().ShowMessage(kNotSavedText, platform::MsgIcon::Exclamation);
         form.Unload();
         return;
     }
     const SavedChoices choices = TakeChoices(form);
     ApplyChoices(app, choices);
     form.Unload();
-    app.platform().MessageBox({kSavedText, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+    app.platform().ShowMessage(kSavedText);
     ApplySavedEdition(app, app.defaults);
     ShowEditionOnCriteriaForm(app, choices);
 }

@@ -91,8 +91,7 @@ DefaultsReadOutcome ReadProgramDefaults(state::App& app)
         app.session.center_forms_flag = -1;
         return DefaultsReadOutcome::Empty;
     case DefaultsFileStatus::WrongMarker:
-        app.platform().MessageBox(
-            {kWrongMarkerText, platform::MsgButtons::Ok, platform::MsgIcon::Information, "Kelvorin"});
+        app.platform().ShowMessage(kWrongMarkerText, platform::MsgIcon::Information);
         return DefaultsReadOutcome::WrongMarker;
     case DefaultsFileStatus::Unreadable:
         return DefaultsReadOutcome::ReadFailed;

@@ -18,12 +18,10 @@ std::string ExitQuestionText(const std::optional<numbers::CalendarTime>& session
 
 void ConfirmExit(state::App& app)
 {
-    platform::MessageRequest question;
-    question.prompt = ExitQuestionText(app.session.session_start, app.platform().Now());
-    question.buttons = platform::MsgButtons::OkCancel;
-    question.icon = platform::MsgIcon::Question;
-    question.title = "Kelvorin";
-    if (app.platform().MessageBox(question) == platform::MsgAnswer::Ok) app.forms().End();
+    const platform::MsgAnswer answer =
+        app.platform().ShowMessage(ExitQuestionText(app.session.session_start, app.platform().Now()),
+                                   platform::MsgIcon::Question, platform::MsgButtons::OkCancel);
+    if (answer == platform::MsgAnswer::Ok) app.forms().End();
 }
 
 void InstallCloseRule(state::App& app, forms::Form& form)

@@ -25,11 +25,11 @@ std::string FileManagerFolder(const state::App& app)
 void LaunchFileManager(state::App& app)
 {
     platform::Platform& platform = app.platform();
-    const platform::MsgAnswer answer = platform.MessageBox(
-        {kLaunchText, platform::MsgButtons::OkCancel, platform::MsgIcon::Information, "Kelvorin"});
+    const platform::MsgAnswer answer =
+        platform.ShowMessage(kLaunchText, platform::MsgIcon::Information, platform::MsgButtons::OkCancel);
     if (answer != platform::MsgAnswer::Ok) return;
     if (!platform.LaunchFileManager(FileManagerFolder(app))) {
-        platform.MessageBox({kNotFoundText, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+        platform.ShowMessage(kNotFoundText, platform::MsgIcon::Exclamation);
     }
 }
 

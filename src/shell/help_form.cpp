@@ -85,8 +85,7 @@ void BackToHelpContents(state::App& app) { app.form("Form12").Ctl("Text1").SetVi
 void PrintHelpScreen(state::App& app)
 {
     if (app.platform().PrintFormImage(app.form("Form12"))) return;
-    app.platform().MessageBox(
-        {"The screen could not be printed.", platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+    app.platform().ShowMessage("The screen could not be printed.");
 }
 
 void HelpReturn(state::App& app)

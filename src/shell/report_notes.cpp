@@ -44,8 +44,9 @@ void AskToRetainNotes(state::App& app, std::string_view question)
     // still shows its old boxes, and unasked the file's notes would pass
     // into the next beam.
     if (!NotesBoxesHoldText(app) && !NoteLinesHoldText(app)) return;
-    const platform::MsgAnswer answer = app.platform().MessageBox(
-        {std::string(question), platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR NOTES REMINDER"});
+    const platform::MsgAnswer answer =
+        app.platform().ShowMessage(std::string(question), platform::MsgIcon::Question, platform::MsgButtons::YesNo,
+                                   {.title = "SAVE YOUR NOTES REMINDER"});
     if (answer == platform::MsgAnswer::No) ClearNotes(app);
 }
 

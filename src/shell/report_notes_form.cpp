@@ -49,11 +49,6 @@ void ClearBoxes(forms::Form& form)
     Box(form, 0).SetFocus();
 }
 
-void ShowHelp(state::App& app)
-{
-    app.platform().MessageBox({kNotesHelp, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
-}
-
 forms::Control& AddButton(forms::Form& form, const char* name, const char* caption, float left)
 {
     forms::Control& button = form.Add(ControlKind::Button, name);
@@ -74,7 +69,7 @@ void DesignHeading(state::App& app, forms::Form& form)
     help.SetToolTip("Click for Quick-Tip");
     help.SetTabStop(false);
     help.Move(4920, 195, 240, 240);
-    help.on_click = [&app](forms::Control&) { ShowHelp(app); };
+    help.on_click = [&app](forms::Control&) { app.platform().ShowMessage(kNotesHelp); };
 }
 
 void DesignNoteBoxes(state::App& app, forms::Form& form)

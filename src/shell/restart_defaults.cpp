@@ -85,15 +85,15 @@ void NewDefault(state::App& app)
     } catch (const forms::ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
-        app.platform().MessageBox({"Error at New Default procedure", platform::MsgButtons::Ok,
-                                   platform::MsgIcon::Exclamation, "Kelvorin"});
+        app.platform().ShowMessage("Error at New Default procedure", platform::MsgIcon::Exclamation);
     }
 }
 
 bool GoOnWithoutSaving(state::App& app)
 {
-    const platform::MsgAnswer answer = app.platform().MessageBox(
-        {kSaveWorkReminder, platform::MsgButtons::YesNo, platform::MsgIcon::Question, "SAVE YOUR WORK REMINDER"});
+    const platform::MsgAnswer answer = app.platform().ShowMessage(kSaveWorkReminder, platform::MsgIcon::Question,
+                                                                  platform::MsgButtons::YesNo,
+                                                                  {.title = "SAVE YOUR WORK REMINDER"});
     return answer == platform::MsgAnswer::No;
 }
 

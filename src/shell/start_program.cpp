@@ -4,7 +4,7 @@ namespace kelvorin::shell {
 
 void StartProgram(state::App& app)
 {
-    app.forms().Run([&app] { app.form("Form8").Show(); });
+    app.forms().Run(forms::EventName{"Form8", "Form", "Load"}, [&app] { app.form("Form8").Show(); });
 }
 
 }  // namespace kelvorin::shell

@@ -86,7 +86,8 @@ void DesignButtons(state::App& app, forms::Form& form)
         app.form("Form15").Show();
     };
     AddButton(form, "Command6", "&New Items", 3120, 3075, 2640).on_click = [&app](forms::Control&) {
-        ShowNewItems(app);
+        app.platform().ShowMessage(kNewItemsText, platform::MsgIcon::Information, platform::MsgButtons::Ok,
+                                   {.title = "Kelvorin v2025"});
     };
     AddButton(form, "Command7", "Read the End User License Agreement", 240, 3750, 5520).on_click =
         [&app, &form](forms::Control&) { ReadLicence(app, form); };
@@ -111,12 +112,6 @@ void DesignForm8(state::App& app, forms::Form& form)
     DesignButtons(app, form);
     form.SetClientSize(6000, 4500);
     form.on_load = [&app](forms::Form& self) { PlaceAndEnterProgramFolder(app, self); };
-}
-
-void ShowNewItems(state::App& app)
-{
-    app.platform().MessageBox(
-        {kNewItemsText, platform::MsgButtons::Ok, platform::MsgIcon::Information, "Kelvorin v2025"});
 }
 
 }  // namespace kelvorin::shell

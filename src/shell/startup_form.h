@@ -9,7 +9,4 @@ namespace kelvorin::shell {
 
 void DesignForm8(state::App& app, forms::Form& form);
 
-// The "&New Items" message of this release.
-void ShowNewItems(state::App& app);
-
 }  // namespace kelvorin::shell

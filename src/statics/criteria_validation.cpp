@@ -30,11 +30,6 @@ std::int16_t Flag(bool on) { return on ? std::int16_t{-1} : std::int16_t{0}; }
 
 bool Empty(forms::Form& form1, const char* box) { return form1.Ctl(box).Text().empty(); }
 
-bool Ask(state::App& app, const char* question)
-{
-    return app.platform().MessageBox({question, MsgButtons::YesNo, MsgIcon::Question, "Kelvorin"}) == MsgAnswer::Yes;
-}
-
 Refusal At(forms::Form& form1, const char* message, const char* box, MsgIcon icon = MsgIcon::None)
 {
     return {message, icon, &form1.Ctl(box), false};
@@ -45,7 +40,8 @@ void OfferTributaryLoad(state::App& app, forms::Form& form1)
 {
     if (Empty(form1, "Tribute") || Empty(form1, "Text2") || !Empty(form1, "UNIF")) return;
     // The button's handler runs to its end before the next check.
-    if (Ask(app, kTributaryQuestion)) form1.Ctl("Command3D25").SetValue(true);
+    if (app.platform().ShowMessage(kTributaryQuestion, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+        form1.Ctl("Command3D25").SetValue(true);
 }
 
 Verdict CheckSpanAndOptions(forms::Form& form1)
@@ -139,8 +135,8 @@ bool AcceptOverhangLength(state::App& app, forms::Form& form1)
 {
     app.geometry.overhang_length = OverhangLengthOf(form1);
     if (!(Store(2.0 * app.geometry.overhang_length) > Store(BoxValue(form1, "Span")))) return true;
-    app.platform().Beep();
-    return Ask(app, kLongOverhangQuestion);
+    return app.platform().ShowMessage(kLongOverhangQuestion, MsgIcon::Question, MsgButtons::YesNo, {.beep = true}) ==
+           MsgAnswer::Yes;
 }
 
 Verdict CheckOverhangUnbracedLength(state::App& app, forms::Form& form1)

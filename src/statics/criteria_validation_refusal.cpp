@@ -4,8 +4,7 @@ namespace kelvorin::statics {
 
 void Refuse(state::App& app, const Refusal& refusal)
 {
-    app.platform().Beep();
-    app.platform().MessageBox({refusal.message, platform::MsgButtons::Ok, refusal.icon, "Kelvorin"});
+    app.platform().ShowMessage(refusal.message, refusal.icon, platform::MsgButtons::Ok, {.beep = true});
     if (refusal.pointer_back) app.form("Form1").SetMousePointer(forms::MousePointer::Default);
     if (refusal.focus != nullptr) refusal.focus->SetFocus();
 }

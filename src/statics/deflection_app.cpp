@@ -49,8 +49,7 @@ bool ComputeDeflection(state::App& app, const DeflectionMember& member)
         ComputeDeflection(input, fresh);
     } catch (const StaticsError&) {
         app.analysis.deflection = fresh;
-        app.platform().MessageBox(
-            {"Error in deflection calc", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+        app.platform().ShowMessage("Error in deflection calc", platform::MsgIcon::Exclamation);
         return false;
     }
     KeepUnwritten(input, app.analysis.deflection, fresh);

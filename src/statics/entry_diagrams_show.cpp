@@ -16,7 +16,7 @@ void ShowOrSay(state::App& app, const char* formName, const char* failure)
     } catch (const forms::ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
-        app.platform().MessageBox({failure, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        app.platform().ShowMessage(failure);
     }
 }
 

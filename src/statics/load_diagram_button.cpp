@@ -19,10 +19,7 @@ using forms::Form;
 
 void Refuse(state::App& app, const std::string& message, forms::Control& focus)
 {
-    app.platform().Beep();
-    platform::MessageRequest request;
-    request.prompt = message;
-    app.platform().MessageBox(request);
+    app.platform().ShowMessage(message, platform::MsgIcon::None, platform::MsgButtons::Ok, {.beep = true});
     focus.SetFocus();
 }
 
@@ -59,12 +56,10 @@ void WarnOfLongOverhang(state::App& app, Form& form1)
 {
     app.geometry.overhang_length = OverhangLengthOf(form1);
     if (!(2 * app.geometry.overhang_length > Store(BoxValue(form1, "Span")))) return;
-    platform::MessageRequest request;
-    request.prompt =
+    app.platform().ShowMessage(
         "The overhang length is greater than half of the backspan length.\r\rPlease note that Kelvorin has "
-        "difficulty displaying such a long overhang in the loading diagram.";
-    request.icon = platform::MsgIcon::Information;
-    app.platform().MessageBox(request);
+        "difficulty displaying such a long overhang in the loading diagram.",
+        platform::MsgIcon::Information);
 }
 
 void ShowLoadLocations(state::App& app, Form& form1)
@@ -96,10 +91,7 @@ void ViewLoadDiagram(state::App& app)
             ShowLoadLocations(app, form1);
         }
     } catch (const StaticsError&) {
-        platform::MessageRequest request;
-        request.prompt = "Error in loading or location entry";
-        request.icon = platform::MsgIcon::Exclamation;
-        app.platform().MessageBox(request);
+        app.platform().ShowMessage("Error in loading or location entry", platform::MsgIcon::Exclamation);
     }
 }
 

@@ -195,11 +195,8 @@ void LoadForm11(state::App& app, Form& form)
         }
         LayOut(app, form, form1);
     } catch (const StaticsError& error) {
-        platform::MessageRequest request;
-        request.prompt = error.what();
-        request.title = "Error in loading or location entry, form 11 load.";
-        request.icon = platform::MsgIcon::Exclamation;
-        app.platform().MessageBox(request);
+        app.platform().ShowMessage(error.what(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                                   {.title = "Error in loading or location entry, form 11 load."});
     }
 }
 

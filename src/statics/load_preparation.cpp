@@ -11,11 +11,6 @@ constexpr const char* kDeadLoadOnlyAdvice =
     "\rYou should check the Dead Load only with a Duration of Load set to 0.9 to see if it is the critical load "
     "combination.";
 
-void Inform(state::App& app, const std::string& text)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
-}
-
 void CautionDeadLoads(state::App& app, forms::Form& form1)
 {
     // The text, not the number: "0.9" still cautions.
@@ -23,13 +18,13 @@ void CautionDeadLoads(state::App& app, forms::Form& form1)
     const state::BeamLoads& loads = app.loads;
     const float dead = Store(static_cast<double>(loads.total_load) - loads.live_load_total);
     if (loads.live_load_total == 0) {
-        Inform(app,
-               std::string("Attention:  No live loads have been entered, therefore the Total Loads entered will be "
-                           "treated as only Dead Load.") +
-                   kDeadLoadOnlyAdvice);
+        app.platform().ShowMessage(
+            std::string("Attention:  No live loads have been entered, therefore the Total Loads entered will be "
+                        "treated as only Dead Load.") +
+            kDeadLoadOnlyAdvice);
     } else if (Store(0.85 * loads.total_load) <= dead) {
-        Inform(app, std::string("Attention:  Your Dead Load is large relative to the total load.") +
-                        kDeadLoadOnlyAdvice);
+        app.platform().ShowMessage(std::string("Attention:  Your Dead Load is large relative to the total load.") +
+                                   kDeadLoadOnlyAdvice);
     }
 }
 
@@ -58,10 +53,10 @@ void CautionSlopeOnDeadLoads(state::App& app)
     const bool no_live = BoxValue(form1, "LUNIF") == 0 && app.loads.partial_live_load_total == 0 &&
                          app.loads.point_live_load_total == 0;
     if (!no_live || !IsOn(form1, "Roofbutton")) return;
-    app.platform().Beep();
-    Inform(app,
-           "Slope Adjustment is checked and no live loads are entered. All total loads are assumed to be entirely "
-           "Dead Loads and will be increased for the slope of the roof.");
+    app.platform().ShowMessage(
+        "Slope Adjustment is checked and no live loads are entered. All total loads are assumed to be entirely "
+        "Dead Loads and will be increased for the slope of the roof.",
+        platform::MsgIcon::None, platform::MsgButtons::Ok, {.beep = true});
 }
 
 double SpacingFactorOf(forms::Form& form1)

@@ -38,12 +38,6 @@ void Calculate(state::App& app)
     HandOff(app);
 }
 
-void ShowFault(state::App& app, const std::exception& fault)
-{
-    app.platform().MessageBox(
-        {fault.what(), platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin Error: Form 1"});
-}
-
 }  // namespace
 
 void RunOkCalculate(state::App& app)
@@ -55,7 +49,8 @@ void RunOkCalculate(state::App& app)
     } catch (const forms::ProgramEnd&) {
         throw;
     } catch (const std::exception& fault) {
-        ShowFault(app, fault);
+        app.platform().ShowMessage(fault.what(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                                   {.title = "Kelvorin Error: Form 1"});
     }
     // Every way out ends here. Left set, the flags would keep later edits
     // from clearing the member selection and its status.

@@ -77,8 +77,7 @@ bool TReac(state::App& app, float self_weight)
         } catch (const StaticsError&) {
             reaction = 0;
             completed = false;
-            app.platform().MessageBox({"Error at TReac sub procedure", platform::MsgButtons::Ok,
-                                       platform::MsgIcon::None, "Kelvorin"});
+            app.platform().ShowMessage("Error at TReac sub procedure");
         }
     };
     step(app.analysis.r1, TotalR1);

@@ -8,8 +8,7 @@ SteelCalcEnd SteelCalc(state::App& app)
 {
     // The family's rows are empty until the steel shape table is part of the
     // program: no designation can match one.
-    app.platform().Beep();
-    app.platform().MessageBox({kNoMatchingShape, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+    app.platform().ShowMessage(kNoMatchingShape, platform::MsgIcon::None, platform::MsgButtons::Ok, {.beep = true});
     return SteelCalcEnd::NoMatchingRow;
 }
 

@@ -37,8 +37,7 @@ bool StopsOnZeroValue(state::App& app)
     if (!HasZeroBendingProduct(factors)) return false;
     if (app.session.pretest_flag == -1) return true;
     if (app.forms().Find("Form3") != nullptr) app.form("Form3").SetMousePointer(forms::MousePointer::Default);
-    app.platform().MessageBox(
-        {kZeroValueMessage, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+    app.platform().ShowMessage(kZeroValueMessage, platform::MsgIcon::Exclamation);
     return true;
 }
 

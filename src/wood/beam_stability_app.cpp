@@ -32,7 +32,7 @@ void Show(state::App& app, const StabilityRun& run)
 {
     if (app.session.pretest_flag == -1) return;
     for (const StabilityNotice& notice : run.notices) {
-        app.platform().MessageBox({notice.text, platform::MsgButtons::Ok, notice.icon, "Kelvorin"});
+        app.platform().ShowMessage(notice.text, notice.icon);
     }
 }
 

@@ -124,8 +124,7 @@ SpeciesEntry ReadSpeciesEntry(forms::Form& form3, bool southern_pine_group)
 void PresentRefusal(state::App& app, EntryRefusal refusal, bool custom_group)
 {
     const RefusalNotice notice = NoticeOf(refusal);
-    if (notice.beep) app.platform().Beep();
-    app.platform().MessageBox({notice.text, platform::MsgButtons::Ok, notice.icon, "Kelvorin"});
+    app.platform().ShowMessage(notice.text, notice.icon, platform::MsgButtons::Ok, {.beep = notice.beep});
     SwitchForms(app, refusal, custom_group);
 }
 

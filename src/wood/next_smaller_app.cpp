@@ -10,12 +10,6 @@
 namespace kelvorin::wood {
 namespace {
 
-void Say(state::App& app, const char* text, platform::MsgIcon icon)
-{
-    if (app.session.pretest_flag == -1) return;
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, icon, "Kelvorin"});
-}
-
 AppliedStatics StaticsOf(const state::BeamAnalysisResults& analysis)
 {
     return {analysis.r1_total,      analysis.r2_total,      analysis.max_moment,
@@ -58,7 +52,7 @@ bool JudgeSmallerDepth(state::App& app, CheckOutcome& outcome)
     if (HasZeroSmallerProduct(factors)) {
         const char* text = scl ? kNextSmallerSclZeroValue : kNextSmallerZeroValue;
         app.form("Form3").SetMousePointer(forms::MousePointer::Default);
-        Say(app, text, platform::MsgIcon::None);
+        if (app.session.pretest_flag != -1) app.platform().ShowMessage(text);
         outcome.Fail(text);
         return false;
     }
@@ -83,7 +77,8 @@ CheckOutcome CheckNextSmallerSize(state::App& app)
     try {
         if (JudgeSmallerDepth(app, outcome)) app.size_search.next_smaller_passes_flag = -1;
     } catch (const statics::StaticsError&) {
-        Say(app, kNextSmallerError, platform::MsgIcon::Exclamation);
+        if (app.session.pretest_flag != -1)
+            app.platform().ShowMessage(kNextSmallerError, platform::MsgIcon::Exclamation);
         outcome.Fail(kNextSmallerError);
     }
     return outcome;

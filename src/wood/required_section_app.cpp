@@ -46,8 +46,7 @@ CheckOutcome LSMR(state::App& app)
     } catch (const statics::StaticsError&) {
         outcome.Fail(kShearReductionError);
         if (app.session.pretest_flag != -1) {
-            app.platform().MessageBox(
-                {kShearReductionError, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+            app.platform().ShowMessage(kShearReductionError);
         }
     }
     app.design_checks.s_req = out.s_req;

@@ -20,12 +20,6 @@
 namespace kelvorin::wood {
 namespace {
 
-void ShowActivationError(state::App& app)
-{
-    app.platform().MessageBox(
-        {kActivationError, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
-}
-
 // Runs one step under the activation's trap: a fault shows the message
 // and the activation goes on with its next step.
 template <typename Step>
@@ -34,7 +28,7 @@ void Trapped(state::App& app, Step&& step)
     try {
         std::forward<Step>(step)();
     } catch (const statics::StaticsError&) {
-        ShowActivationError(app);
+        app.platform().ShowMessage(kActivationError, platform::MsgIcon::Exclamation);
     }
 }
 
@@ -86,7 +80,7 @@ bool BuildGrid(state::App& app, forms::Form& form3)
     GridBuild build;
     Trapped(app, [&] { build = BuildQuickPickGridForGroup(app, form3); });
     // A fault shows once for the whole grid; its cells show no size.
-    if (build.fault) ShowActivationError(app);
+    if (build.fault) app.platform().ShowMessage(kActivationError, platform::MsgIcon::Exclamation);
     const bool custom = criteria::ChosenGroup(app.form("Form1")) == criteria::kCustomValuesGroup;
     if (custom) {
         Trapped(app, [&] { SizeCustomButtons(app, build.grid); });

@@ -21,11 +21,6 @@ std::string Paragraphs(std::initializer_list<const char*> paragraphs)
     return text;
 }
 
-void Tell(state::App& app, const std::string& text)
-{
-    app.platform().MessageBox({text, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
-}
-
 // Column heading and row heading of a cell.
 const char* BreadthHeadingOf(int cell)
 {
@@ -136,8 +131,8 @@ void InstallSelectionCommands(state::App& app, forms::Form& form3)
         cell->on_click = [&form3](forms::Control& self) { PickCell(form3, self.Index()); };
     }
     form3.Ctl("CmdOK").on_click = [&app](forms::Control&) { OkTest(app); };
-    form3.Ctl("QPWidth").on_click = [&app](forms::Control&) { Tell(app, BreadthClassHelpText()); };
-    form3.Ctl("Command3D1").on_click = [&app](forms::Control&) { Tell(app, GlulamHelpText()); };
+    form3.Ctl("QPWidth").on_click = [&app](forms::Control&) { app.platform().ShowMessage(BreadthClassHelpText()); };
+    form3.Ctl("Command3D1").on_click = [&app](forms::Control&) { app.platform().ShowMessage(GlulamHelpText()); };
     InstallMenus(app, form3);
     shell::InstallCloseRule(app, form3);
 }

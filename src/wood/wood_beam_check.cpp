@@ -52,8 +52,8 @@ public:
     {
         outcome_.Fail(description);
         if (!Pretest()) {
-            app_.platform().MessageBox(
-                {description, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, kErrorTrapTitle});
+            app_.platform().ShowMessage(description, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                                        {.title = kErrorTrapTitle});
         }
     }
 
@@ -150,8 +150,7 @@ private:
     {
         outcome_.Refuse(kDatabaseSearchError);
         if (Pretest()) return false;
-        app_.platform().MessageBox(
-            {kDatabaseSearchError, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        app_.platform().ShowMessage(kDatabaseSearchError);
         Form3().SetMousePointer(forms::MousePointer::Default);
         return false;
     }
@@ -244,13 +243,11 @@ SearchPrecondition CheckBeforeSearch(state::App& app)
     forms::Form& form1 = app.form("Form1");
     const bool custom_group = criteria::ChosenGroup(form1) == criteria::kCustomValuesGroup;
     if (!custom_group && !IsOn(form1, "INGRADE")) {
-        app.platform().MessageBox(
-            {kDatabaseSearchError, platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
+        app.platform().ShowMessage(kDatabaseSearchError);
         return SearchPrecondition::Stop;
     }
     if (WarnsOfMissingEdition(BoxValue(form1, "UBLtext"), BoxValue(form1, "CantUBLtext"), app.nds)) {
-        app.platform().MessageBox(
-            {kNoEditionMessage, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "Kelvorin"});
+        app.platform().ShowMessage(kNoEditionMessage, platform::MsgIcon::Exclamation);
     }
     return SearchPrecondition::Proceed;
 }

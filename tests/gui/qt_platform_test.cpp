@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -105,6 +108,39 @@ TEST(QtPlatformScreen, SizeIsInTwips)
     EXPECT_GT(size.height, 0);
     EXPECT_EQ(platform.ProgramFolder(), QCoreApplication::applicationDirPath().toStdString());
     EXPECT_GE(platform.Now().year, 2024);
+}
+
+// The box the user sees: the title, the warning icon, the prompt's carriage
+// returns as line breaks and the one OK button, whose answer comes back.
+TEST(QtPlatformMessages, TheErrorNetsMessageShowsAsAWarningWithOk)
+{
+    EnsureApplication();
+    QtPlatform platform;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        const QString folder = qEnvironmentVariable("KELVORIN_SHOT_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            box->grab().save(QDir(folder).filePath(QStringLiteral("unexpected_error_message.png")));
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    const platform::MsgAnswer answer = platform.ShowMessage(
+        "Unexpected error in Form5, Command1 Click.\rvector::_M_range_check", platform::MsgIcon::Exclamation);
+    EXPECT_EQ(answer, platform::MsgAnswer::Ok);
+    EXPECT_EQ(title, "Kelvorin");
+    EXPECT_EQ(text, "Unexpected error in Form5, Command1 Click.\nvector::_M_range_check");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons.size(), 1);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-MessageRequest Question(const std::string& prompt)
+MsgAnswer Ask(Platform& platform, const std::string& prompt)
 {
-    return {prompt, MsgButtons::YesNo, MsgIcon::Question, "Kelvorin"};
+    return platform.ShowMessage(prompt, MsgIcon::Question, MsgButtons::YesNo);
 }
 
 // Collects the scripted platform's complaints instead of throwing.
@@ -28,7 +28,7 @@ struct QuietPlatform : ::testing::Test {
 TEST(ScriptedMessages, AnUnexpectedBoxFailsTheTest)
 {
     ScriptedPlatform platform;
-    EXPECT_THROW(platform.MessageBox(Question("Save first?")), std::logic_error);
+    EXPECT_THROW(Ask(platform, "Save first?"), std::logic_error);
     ASSERT_EQ(platform.failures().size(), 1u);
     EXPECT_NE(platform.failures()[0].find("Save first?"), std::string::npos);
     EXPECT_EQ(platform.messages().size(), 1u) << "the box is still recorded";
@@ -36,8 +36,8 @@ TEST(ScriptedMessages, AnUnexpectedBoxFailsTheTest)
 
 TEST_F(QuietPlatform, UnexpectedBoxGetsItsDismissAnswer)
 {
-    EXPECT_EQ(platform.MessageBox(Question("Exit?")), MsgAnswer::No);
-    EXPECT_EQ(platform.MessageBox({"Gone", MsgButtons::YesNoCancel, MsgIcon::None, "Kelvorin"}),
+    EXPECT_EQ(Ask(platform, "Exit?"), MsgAnswer::No);
+    EXPECT_EQ(platform.ShowMessage("Gone", MsgIcon::None, MsgButtons::YesNoCancel),
               MsgAnswer::Cancel);
     EXPECT_EQ(complaints.size(), 2u);
 }
@@ -45,19 +45,42 @@ TEST_F(QuietPlatform, UnexpectedBoxGetsItsDismissAnswer)
 TEST_F(QuietPlatform, QueuedAnswersAreCheckedAgainstTheBoxShown)
 {
     platform.ExpectMessage({MsgAnswer::Yes, "Save", "Kelvorin", MsgIcon::Question, MsgButtons::YesNo});
-    EXPECT_EQ(platform.MessageBox(Question("Save your work?")), MsgAnswer::Yes);
+    EXPECT_EQ(Ask(platform, "Save your work?"), MsgAnswer::Yes);
     EXPECT_TRUE(complaints.empty());
 
     platform.ExpectMessage({MsgAnswer::Yes, "Save", "Other", MsgIcon::Exclamation, MsgButtons::OkCancel});
-    platform.MessageBox(Question("Print?"));
+    Ask(platform, "Print?");
     EXPECT_EQ(complaints.size(), 4u) << "text, title, icon and buttons differ";
 
     complaints.clear();
     platform.QueueAnswer(MsgAnswer::Ok);
-    EXPECT_EQ(platform.MessageBox(Question("Keep notes?")), MsgAnswer::No)
+    EXPECT_EQ(Ask(platform, "Keep notes?"), MsgAnswer::No)
         << "an answer the box does not offer is refused";
     EXPECT_EQ(complaints.size(), 1u);
     EXPECT_EQ(platform.PendingAnswers(), 0u);
+}
+
+TEST(ShowMessage, TitledKelvorinWithOkAndNoIconUnlessToldAndBeepsFirstWhenAsked)
+{
+    ScriptedPlatform platform;
+    int beepsWhenShown = -1;
+    platform.SetFailureHandler([&](const std::string&) { beepsWhenShown = platform.beeps(); });
+
+    EXPECT_EQ(platform.ShowMessage("Plain."), MsgAnswer::Ok);
+    platform.ShowMessage("Refused.", MsgIcon::Exclamation, MsgButtons::Ok, {.beep = true});
+    EXPECT_EQ(beepsWhenShown, 1) << "the beep comes before the box";
+    platform.ShowMessage("Reminder.", MsgIcon::None, MsgButtons::YesNo, {.title = "SAVE YOUR WORK REMINDER"});
+
+    ASSERT_EQ(platform.messages().size(), 3u);
+    const MessageRequest& plain = platform.messages()[0];
+    EXPECT_EQ(plain.title, "Kelvorin");
+    EXPECT_EQ(plain.icon, MsgIcon::None);
+    EXPECT_EQ(plain.buttons, MsgButtons::Ok);
+    EXPECT_EQ(platform.messages()[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(platform.messages()[1].title, "Kelvorin");
+    EXPECT_EQ(platform.messages()[2].title, "SAVE YOUR WORK REMINDER");
+    EXPECT_EQ(platform.messages()[2].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(platform.beeps(), 1);
 }
 
 TEST_F(QuietPlatform, DialogsOpenWhereTheLastFileWasChosen)
