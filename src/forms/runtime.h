@@ -86,6 +86,7 @@ public:
     void NotifyControlAdded(Control& control);
     void NotifyForm(Form& form);
     void NotifyRefresh(Form& form);
+    void NotifyMenuDroppedDown(Control& menu);
 
 private:
     void ActivatePrevious(Form& leaving);

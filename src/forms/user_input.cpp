@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "forms/form_keys.h"
 #include "forms/utf8.h"
 
 namespace kelvorin::forms::user {
@@ -94,29 +95,7 @@ void Focus(Control& control)
 
 void Click(Control& control)
 {
-    Perform(control, [&] {
-        if (CanTakeFocus(control.Kind())) {
-            control.SetFocus();
-            if (!control.form().Loaded()) return;  // a focus handler unloaded the form
-        }
-        switch (control.Kind()) {
-        case ControlKind::Option:
-            if (control.Value() != 0) {
-                control.RaiseClick();  // clicking the chosen option clicks again
-            } else {
-                control.SetValue(true);
-            }
-            break;
-        case ControlKind::CheckBox:
-            control.SetValue(static_cast<std::int16_t>(control.Value() == 1 ? 0 : 1));
-            break;
-        case ControlKind::TextBox:
-            break;
-        default:
-            control.RaiseClick();
-            break;
-        }
-    });
+    Perform(control, [&] { PressControl(control); });
 }
 
 void DblClick(Control& control)
@@ -124,11 +103,43 @@ void DblClick(Control& control)
     Perform(control, [&] { control.RaiseDblClick(); });
 }
 
-void Key(Control& control, std::int16_t keyCode, std::int16_t shift)
+bool Key(Control& control, std::int16_t keyCode, std::int16_t shift)
 {
+    bool unused = false;
     Perform(control, [&] {
+        Form& form = control.form();
+        if (RunMenuShortcut(form, keyCode, shift)) return;
+        const bool enter = keyCode == keys::kReturn && (shift & (keys::kCtrlMask | keys::kAltMask)) == 0;
+        if (Control* button = enter ? EnterButton(form, &control) : nullptr) {
+            button->RaiseClick();
+            return;
+        }
         if (!KeyDown(control, keyCode, shift)) return;
-        if (keyCode == keys::kBack || keyCode == keys::kReturn) PressCharacter(control, keyCode);
+        if (IsAccessKeyChord(keyCode, shift)) {
+            RunAccessKey(form, &control, static_cast<char>(keyCode));
+            return;
+        }
+        if (keyCode == keys::kBack || keyCode == keys::kReturn) {
+            PressCharacter(control, keyCode);
+            if (keyCode == keys::kReturn && IsCommandButton(control) && form.Loaded()) control.RaiseClick();
+            return;
+        }
+        unused = form.Loaded();
+    });
+    return unused;
+}
+
+void FormKey(Form& form, std::int16_t keyCode, std::int16_t shift)
+{
+    form.runtime().Run([&] {
+        if (!form.Loaded() || !form.Visible() || !form.runtime().TakesUserInput(form)) return;
+        if (RunMenuShortcut(form, keyCode, shift)) return;
+        if (form.on_key_down) {
+            auto handler = form.on_key_down;
+            handler(form, keyCode, shift);
+            if (keyCode == 0 || !form.Loaded()) return;
+        }
+        if (IsAccessKeyChord(keyCode, shift)) RunAccessKey(form, nullptr, static_cast<char>(keyCode));
     });
 }
 

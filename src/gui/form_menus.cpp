@@ -12,6 +12,16 @@ namespace {
 
 constexpr const char* kSeparator = "-";
 
+// The caption and, after a tab, the shortcut's text: QMenu shows it in its
+// shortcut column without registering a Qt shortcut, so the key reaches the
+// form and the runtime runs the item once.
+QString MenuText(const forms::Control& item)
+{
+    QString text = DisplayText(item.Caption());
+    if (item.MenuShortcut()) text += QLatin1Char('\t') + ToQString(forms::ShortcutText(item.MenuShortcut()));
+    return text;
+}
+
 std::vector<forms::Control*> MenuItemsUnder(const forms::Form& form, const forms::Control* parent)
 {
     std::vector<forms::Control*> items = form.ChildrenOf(parent);
@@ -68,7 +78,7 @@ void FormMenus::Add(const forms::Form& form, forms::Control& item, QWidget* into
         action = NewAction();
         QObject::connect(action, &QAction::triggered, action, [this, action] { Report(action, triggered_); });
     }
-    action->setText(DisplayText(item.Caption()));
+    action->setText(MenuText(item));
     into->addAction(action);
     actions_[&item] = action;
     controls_[action] = &item;
@@ -87,7 +97,7 @@ bool FormMenus::Sync(const forms::Control& item, forms::Prop prop)
     switch (prop) {
     case forms::Prop::Text:
         if (action->isSeparator() != (item.Caption() == kSeparator)) return false;
-        action->setText(DisplayText(item.Caption()));
+        action->setText(MenuText(item));
         break;
     case forms::Prop::Enabled: action->setEnabled(item.Enabled()); break;
     case forms::Prop::Visible: action->setVisible(item.Visible()); break;
@@ -104,6 +114,12 @@ bool FormMenus::AnyVisible() const
 {
     const QList<QAction*> onBar = bar_->actions();
     return std::any_of(onBar.begin(), onBar.end(), [](const QAction* a) { return a->isVisible(); });
+}
+
+void FormMenus::DropDown(const forms::Control& item)
+{
+    QAction* action = ActionOf(item);
+    if (action != nullptr && action->menu() != nullptr) bar_->setActiveAction(action);
 }
 
 QAction* FormMenus::ActionOf(const forms::Control& item) const
