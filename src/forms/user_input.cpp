@@ -86,6 +86,12 @@ bool KeyDown(Control& control, std::int16_t& keyCode, std::int16_t shift)
     return keyCode != 0 && form.Loaded();
 }
 
+// Enter, with Shift or alone: the key of the default button.
+bool IsEnter(std::int16_t keyCode, std::int16_t shift)
+{
+    return keyCode == keys::kReturn && (shift & (keys::kCtrlMask | keys::kAltMask)) == 0;
+}
+
 }  // namespace
 
 void Focus(Control& control)
@@ -109,8 +115,7 @@ bool Key(Control& control, std::int16_t keyCode, std::int16_t shift)
     Perform(control, [&] {
         Form& form = control.form();
         if (RunMenuShortcut(form, keyCode, shift)) return;
-        const bool enter = keyCode == keys::kReturn && (shift & (keys::kCtrlMask | keys::kAltMask)) == 0;
-        if (Control* button = enter ? EnterButton(form, &control) : nullptr) {
+        if (Control* button = IsEnter(keyCode, shift) ? EnterButton(form, &control) : nullptr) {
             button->RaiseClick();
             return;
         }
@@ -134,6 +139,10 @@ void FormKey(Form& form, std::int16_t keyCode, std::int16_t shift)
     form.runtime().Run([&] {
         if (!form.Loaded() || !form.Visible() || !form.runtime().TakesUserInput(form)) return;
         if (RunMenuShortcut(form, keyCode, shift)) return;
+        if (Control* button = IsEnter(keyCode, shift) ? EnterButton(form, nullptr) : nullptr) {
+            button->RaiseClick();
+            return;
+        }
         if (form.on_key_down) {
             auto handler = form.on_key_down;
             handler(form, keyCode, shift);

@@ -26,7 +26,8 @@ void Focus(Control& control);
 // on unused, for the view to do its own part (move a caret, press Space).
 bool Key(Control& control, std::int16_t keyCode, std::int16_t shift = 0);
 // A key on a form whose window has the focus with no control on it: the
-// shortcut, then the form's KeyDown, then the access key.
+// shortcut, Enter for the default button, the form's KeyDown, then the
+// access key.
 void FormKey(Form& form, std::int16_t keyCode, std::int16_t shift = 0);
 // The Delete key: KeyDown, then, unless swallowed, the selection or else the
 // character after the caret goes from a text box in one change.
