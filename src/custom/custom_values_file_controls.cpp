@@ -42,8 +42,9 @@ void DesignSclFrame(forms::Form& form)
 void DesignFileCommands(state::App& app, forms::Form& form)
 {
     forms::Control& values = form.Ctl("Frame3D1");
-    forms::Control& load = Ensure(form, ControlKind::Button, "LoadVal", "Load...", &values, {5760, 780, 1080, 375});
-    forms::Control& save = Ensure(form, ControlKind::Button, "SaveVal", "Save...", &values, {6960, 780, 1080, 375});
+    // One above the other, left of "OK Calc".
+    forms::Control& load = Ensure(form, ControlKind::Button, "LoadVal", "Load...", &values, {5460, 600, 1020, 375});
+    forms::Control& save = Ensure(form, ControlKind::Button, "SaveVal", "Save...", &values, {5460, 1020, 1020, 375});
     forms::Control& file = Ensure(form, ControlKind::Menu, "MnuFile", "&File", nullptr, {});
     forms::Control& saveItem =
         Ensure(form, ControlKind::Menu, "MnuSaveCustom", "&Save Values...", &file, {});
