@@ -5,9 +5,10 @@
 
 #include "criteria/form1_layout.h"
 
-using kelvorin::forms::Shortcut;
-
 namespace kelvorin::criteria::design {
+
+using forms::Shortcut;
+
 void DesignMenus(forms::Form& form)
 {
     forms::Control& file = form.AddMenu("MnuFile", "&File");

@@ -1,7 +1,5 @@
 #include "files/criteria_file_menus.h"
 
-#include <array>
-
 #include "files/criteria_reader.h"
 #include "files/criteria_writer.h"
 #include "files/data_record_menus.h"
