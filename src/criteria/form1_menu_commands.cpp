@@ -14,11 +14,6 @@
 namespace kelvorin::criteria {
 namespace {
 
-// Shift state of a key with Ctrl held.
-constexpr std::int16_t kCtrlMask = 2;
-constexpr std::int16_t kKeyM = 'M';
-constexpr std::int16_t kKeyN = 'N';
-
 constexpr const char* kSaveWorkReminder =
     "Starting a new beam calculation removes the current beam data from memory.\r\r"
     "  DO YOU NEED TO SAVE YOUR WORK BEFORE IT IS ERASED?";
@@ -73,14 +68,6 @@ void AddNotes(state::App& app, forms::Form& form)
     app.form("Form21").Show();
 }
 
-// Runs a menu item as its shortcut does: only while it can be chosen.
-bool Choose(forms::Control& item)
-{
-    if (!item.Visible() || !item.Enabled()) return false;
-    item.RaiseClick();
-    return true;
-}
-
 }  // namespace
 
 void InstallForm1Menus(state::App& app, forms::Form& form)
@@ -93,17 +80,6 @@ void InstallForm1Menus(state::App& app, forms::Form& form)
     OnClick(form, "mnudefaultSet", [&app] { ShowDefaultSettings(app); });
     OnClick(form, "MnuHelp", [&app, &form] { shell::OpenHelp(app, form); });
     OnClick(form, "MnuexitKV", [&app] { shell::ConfirmExit(app); });
-
-    form.SetKeyPreview(true);
-    form.on_key_down = [](forms::Form& self, std::int16_t& keyCode, std::int16_t shift) {
-        if (keyCode == forms::keys::kF4 && shift == 0) {
-            if (Choose(self.Ctl("MnuDataRecord"))) keyCode = 0;
-        } else if (keyCode == kKeyM && shift == kCtrlMask) {
-            if (Choose(self.Ctl("FileManager"))) keyCode = 0;
-        } else if (keyCode == kKeyN && shift == kCtrlMask) {
-            if (Choose(self.Ctl("MnuNew"))) keyCode = 0;
-        }
-    };
     files::InstallCriteriaFileMenus(app, form);
 }
 

@@ -6,28 +6,25 @@
 #include "criteria/form1_layout.h"
 
 namespace kelvorin::criteria::design {
-namespace {
 
-}  // namespace
+using forms::Shortcut;
 
 void DesignMenus(forms::Form& form)
 {
-    // A shortcut is shown after a tab in the item's caption; the form's key
-    // preview carries it out.
     forms::Control& file = form.AddMenu("MnuFile", "&File");
-    form.AddMenu("MnuNew", "&New\tCtrl+N", &file);
+    form.AddMenu("MnuNew", "&New", &file, Shortcut::Ctrl('N'));
     form.AddMenu("hypbreak", "-", &file);
-    form.AddMenu("MnuSaveBeam", "&Save Criteria...\tCtrl+S", &file);
-    form.AddMenu("MnuLoadBeam", "&Load Criteria...\tCtrl+L", &file);
-    form.AddMenu("LoadandPrint", "Load and Print...\tCtrl+P", &file);
+    form.AddMenu("MnuSaveBeam", "&Save Criteria...", &file, Shortcut::Ctrl('S'));
+    form.AddMenu("MnuLoadBeam", "&Load Criteria...", &file, Shortcut::Ctrl('L'));
+    form.AddMenu("LoadandPrint", "Load and Print...", &file, Shortcut::Ctrl('P'));
     form.AddMenu("MnuHyfin", "-", &file);
-    form.AddMenu("MnuLoadDR", "Load Data&Record...\tCtrl+R", &file);
-    form.AddMenu("FileManager", "Open File &Manager...\tCtrl+M", &file);
+    form.AddMenu("MnuLoadDR", "Load Data&Record...", &file, Shortcut::Ctrl('R'));
+    form.AddMenu("FileManager", "Open File &Manager...", &file, Shortcut::Ctrl('M'));
     form.AddMenu("Mnuhifen", "-", &file);
     form.AddMenu("MnuExit", "E&xit Kelvorin", &file);
 
     forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
-    form.AddMenu("MnuDataRecord", "&DataRecord\tF4", &go);
+    form.AddMenu("MnuDataRecord", "&DataRecord", &go, Shortcut::F(4));
 
     form.AddMenu("MnuCalculator", "C&alculator");
 

@@ -153,6 +153,7 @@ void EnterCustomValues(state::App& app)
     forms::Form& form3 = app.form("Form3");
     form3.Show();
     form3.Hide();
+    form2.SetDefaultButton(&form2.Ctl("CmdTest"));
     form2.Refresh();
 }
 
@@ -160,6 +161,12 @@ void InstallCustomValuesCommands(state::App& app, forms::Form& form2)
 {
     InstallSizeButtons(form2);
     form2.Ctl("CmdEnterValues").on_click = [&app](forms::Control&) { EnterCustomValues(app); };
+    // A new species and grade name asks for a test: "OK Test" becomes the
+    // default button.
+    form2.Ctl("Text5").on_change = [&form2](forms::Control&) {
+        form2.Ctl("Label16").SetCaption("");
+        form2.SetDefaultButton(&form2.Ctl("CmdTest"));
+    };
     form2.Ctl("CmdTest").on_click = [&app, &form2](forms::Control&) {
         form2.Hide();
         app.session.pretest_flag = 0;

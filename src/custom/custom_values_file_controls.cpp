@@ -42,13 +42,16 @@ void DesignSclFrame(forms::Form& form)
 void DesignFileCommands(state::App& app, forms::Form& form)
 {
     forms::Control& values = form.Ctl("Frame3D1");
-    forms::Control& load = Ensure(form, ControlKind::Button, "LoadVal", "Load...", &values, {5760, 780, 1080, 375});
-    forms::Control& save = Ensure(form, ControlKind::Button, "SaveVal", "Save...", &values, {6960, 780, 1080, 375});
+    // One above the other, left of "OK Calc".
+    forms::Control& load = Ensure(form, ControlKind::Button, "LoadVal", "Load...", &values, {5460, 600, 1020, 375});
+    forms::Control& save = Ensure(form, ControlKind::Button, "SaveVal", "Save...", &values, {5460, 1020, 1020, 375});
     forms::Control& file = Ensure(form, ControlKind::Menu, "MnuFile", "&File", nullptr, {});
     forms::Control& saveItem =
-        Ensure(form, ControlKind::Menu, "MnuSaveCustom", "&Save Values...\tCtrl+S", &file, {});
+        Ensure(form, ControlKind::Menu, "MnuSaveCustom", "&Save Values...", &file, {});
     forms::Control& loadItem =
-        Ensure(form, ControlKind::Menu, "MnuLoadCustom", "&Load Values...\tCtrl+L", &file, {});
+        Ensure(form, ControlKind::Menu, "MnuLoadCustom", "&Load Values...", &file, {});
+    saveItem.SetShortcut(forms::Shortcut::Ctrl('S'));
+    loadItem.SetShortcut(forms::Shortcut::Ctrl('L'));
 
     // Loading hides the product note and the two SCL value buttons, which
     // have no place with custom values.
@@ -64,21 +67,6 @@ void DesignFileCommands(state::App& app, forms::Form& form)
     save.on_click = saveValues;
     saveItem.on_click = saveValues;
 
-    form.SetKeyPreview(true);
-    auto earlier = form.on_key_down;
-    form.on_key_down = [earlier](forms::Form& self, std::int16_t& keyCode, std::int16_t shift) {
-        constexpr std::int16_t kCtrlMask = 2;
-        const char* item = keyCode == 'S' ? "MnuSaveCustom" : keyCode == 'L' ? "MnuLoadCustom" : nullptr;
-        if (shift == kCtrlMask && item != nullptr) {
-            forms::Control& menu = self.Ctl(item);
-            if (menu.Visible() && menu.Enabled()) {
-                menu.RaiseClick();
-                keyCode = 0;
-                return;
-            }
-        }
-        if (earlier) earlier(self, keyCode, shift);
-    };
 }
 
 }  // namespace

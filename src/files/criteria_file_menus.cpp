@@ -1,7 +1,5 @@
 #include "files/criteria_file_menus.h"
 
-#include <array>
-
 #include "files/criteria_reader.h"
 #include "files/criteria_writer.h"
 #include "files/data_record_menus.h"
@@ -55,14 +53,6 @@ void ShowCaptionAndIncised(state::App& app, forms::Form& form)
     form.Ctl("Incised").SetVisible(inGrade && form.Ctl("Combo1").ListIndex() != kSteelPosition);
 }
 
-// The Ctrl shortcuts of the file menu's items.
-struct Shortcut {
-    std::int16_t key;
-    const char* item;
-};
-constexpr std::array<Shortcut, 4> kShortcuts{
-    {{'S', "MnuSaveBeam"}, {'L', "MnuLoadBeam"}, {'P', "LoadandPrint"}, {'R', "MnuLoadDR"}}};
-
 }  // namespace
 
 bool LoadCriteria(state::App& app)
@@ -100,23 +90,6 @@ void InstallCriteriaFileMenus(state::App& app, forms::Form& form1)
     form1.Ctl("LoadandPrint").on_click = [&app](forms::Control&) { LoadAndPrint(app); };
     form1.Ctl("MnuLoadDR").on_click = [&app](forms::Control&) { LoadDataRecordFromCriteria(app); };
     form1.Ctl("MnuDataRecord").on_click = [&app](forms::Control&) { GoToDataRecord(app); };
-
-    // The shortcuts run the items as a click does, only while they can be
-    // chosen; the form's earlier key rule stays in force.
-    auto earlier = form1.on_key_down;
-    form1.on_key_down = [earlier](forms::Form& self, std::int16_t& keyCode, std::int16_t shift) {
-        constexpr std::int16_t kCtrlMask = 2;
-        if (shift == kCtrlMask) {
-            for (const Shortcut& shortcut : kShortcuts) {
-                forms::Control& item = self.Ctl(shortcut.item);
-                if (keyCode != shortcut.key || !item.Visible() || !item.Enabled()) continue;
-                item.RaiseClick();
-                keyCode = 0;
-                return;
-            }
-        }
-        if (earlier) earlier(self, keyCode, shift);
-    };
 }
 
 }  // namespace kelvorin::files

@@ -216,6 +216,13 @@ void Control::SetChecked(bool checked)
     Changed(Prop::Checked);
 }
 
+void Control::SetShortcut(Shortcut shortcut)
+{
+    if (shortcut == shortcut_) return;
+    shortcut_ = shortcut;
+    Changed(Prop::Text);  // a menu shows it beside the caption
+}
+
 void Control::SetLeft(float left) { Move(left, top_, width_, height_); }
 void Control::SetTop(float top) { Move(left_, top, width_, height_); }
 void Control::SetWidth(float width) { Move(left_, top_, width, height_); }

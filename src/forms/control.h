@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/shortcut.h"
 #include "forms/types.h"
 
 namespace kelvorin::forms {
@@ -77,6 +78,9 @@ public:
     void SetLocked(bool locked);
     bool Checked() const { return menu_checked_; }  // menu items
     void SetChecked(bool checked);
+    // A menu item's shortcut key (see FormKeys: the runtime runs it).
+    Shortcut MenuShortcut() const { return shortcut_; }
+    void SetShortcut(Shortcut shortcut);
 
     // Geometry in twips, relative to the container (the form for top level).
     float Left() const { return left_; }
@@ -197,6 +201,7 @@ private:
     bool enabled_ = true;
     bool locked_ = false;
     bool menu_checked_ = false;
+    Shortcut shortcut_;
 
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 

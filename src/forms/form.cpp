@@ -23,10 +23,11 @@ Control& Form::Add(ControlKind kind, std::string name, std::int16_t index)
     return control;
 }
 
-Control& Form::AddMenu(std::string name, std::string caption, Control* parent)
+Control& Form::AddMenu(std::string name, std::string caption, Control* parent, Shortcut shortcut)
 {
     Control& item = Add(ControlKind::Menu, std::move(name));
     item.SetCaption(std::move(caption));
+    item.SetShortcut(shortcut);
     if (parent != nullptr) item.SetContainer(parent);
     return item;
 }
@@ -191,6 +192,13 @@ void Form::SetBackColor(OptionalColor color)
     Changed();
 }
 
+void Form::SetDefaultButton(Control* button)
+{
+    if (button == default_button_) return;
+    default_button_ = button;
+    Changed();
+}
+
 void Form::Show() { runtime_->Show(*this); }
 void Form::Hide() { runtime_->Hide(*this); }
 bool Form::Unload(UnloadMode mode) { return runtime_->Unload(*this, mode); }
@@ -208,6 +216,7 @@ void Form::ResetToDesign(std::vector<std::unique_ptr<Control>>& graveyard)
     for (auto& control : controls_) graveyard.push_back(std::move(control));
     controls_.clear();
     active_control_ = nullptr;
+    default_button_ = nullptr;
     caption_.clear();
     visible_ = false;
     placed_by_design_ = false;

@@ -41,8 +41,9 @@ public:
     // Controls. Ctl throws std::out_of_range for a name the design lacks,
     // which is a programming error, not a user's.
     Control& Add(ControlKind kind, std::string name, std::int16_t index = -1);
-    // A menu item with its caption, under the menu given or on the menu bar.
-    Control& AddMenu(std::string name, std::string caption, Control* parent = nullptr);
+    // A menu item with its caption, under the menu given or on the menu bar,
+    // and its shortcut key if it has one.
+    Control& AddMenu(std::string name, std::string caption, Control* parent = nullptr, Shortcut shortcut = {});
     // A control placed in its container with its design caption; a label is
     // transparent, so its caption stands on the face of its frame.
     Control& AddPlaced(ControlKind kind, std::string name, std::string caption, Box box,
@@ -90,6 +91,9 @@ public:
 
     // The control that has, or last had, the focus on this form.
     Control* ActiveControl() const { return active_control_; }
+    // The command button that Enter presses (see FormKeys); nullptr: none.
+    Control* DefaultButton() const { return default_button_; }
+    void SetDefaultButton(Control* button);
 
     // Loading, showing and unloading go through the runtime.
     void Show();
@@ -135,6 +139,7 @@ private:
     OptionalColor back_color_;
     bool key_preview_ = false;
     Control* active_control_ = nullptr;
+    Control* default_button_ = nullptr;
 };
 
 }  // namespace kelvorin::forms

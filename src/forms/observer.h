@@ -22,6 +22,8 @@ public:
     virtual void ControlAdded(Control& control) = 0;
     virtual void ControlChanged(Control& control, Prop prop) = 0;
     virtual void FocusChanged(Control* control) = 0;
+    // A menu of the menu bar drops down by its access key.
+    virtual void MenuDroppedDown(Control& /*menu*/) {}
     virtual void ProgramEnded() = 0;
 };
 

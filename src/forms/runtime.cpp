@@ -372,4 +372,9 @@ void FormRuntime::NotifyRefresh(Form& form)
     Notify([&](FormObserver& o) { o.FormRefresh(form); });
 }
 
+void FormRuntime::NotifyMenuDroppedDown(Control& menu)
+{
+    Notify([&](FormObserver& o) { o.MenuDroppedDown(menu); });
+}
+
 }  // namespace kelvorin::forms

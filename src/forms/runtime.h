@@ -121,6 +121,7 @@ public:
     void NotifyControlAdded(Control& control);
     void NotifyForm(Form& form);
     void NotifyRefresh(Form& form);
+    void NotifyMenuDroppedDown(Control& menu);
 
 private:
     void PlaceUnplaced(Form& form) const;

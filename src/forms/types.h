@@ -116,6 +116,11 @@ inline constexpr std::int16_t kF1 = 112;
 inline constexpr std::int16_t kF2 = 113;
 inline constexpr std::int16_t kF3 = 114;
 inline constexpr std::int16_t kF4 = 115;
+inline constexpr std::int16_t kF12 = 123;
+// The shift argument of KeyDown: the modifiers held, added together.
+inline constexpr std::int16_t kShiftMask = 1;
+inline constexpr std::int16_t kCtrlMask = 2;
+inline constexpr std::int16_t kAltMask = 4;
 // Characters as KeyPress receives them.
 inline constexpr std::int16_t kComma = 44;
 }  // namespace keys

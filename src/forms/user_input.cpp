@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "forms/form_keys.h"
 #include "forms/utf8.h"
 
 namespace kelvorin::forms::user {
@@ -85,6 +86,12 @@ bool KeyDown(Control& control, std::int16_t& keyCode, std::int16_t shift)
     return keyCode != 0 && form.Loaded();
 }
 
+// Enter, with Shift or alone: the key of the default button.
+bool IsEnter(std::int16_t keyCode, std::int16_t shift)
+{
+    return keyCode == keys::kReturn && (shift & (keys::kCtrlMask | keys::kAltMask)) == 0;
+}
+
 }  // namespace
 
 void Focus(Control& control)
@@ -94,29 +101,7 @@ void Focus(Control& control)
 
 void Click(Control& control)
 {
-    Perform(control, "Click", [&] {
-        if (CanTakeFocus(control.Kind())) {
-            control.SetFocus();
-            if (!control.form().Loaded()) return;  // a focus handler unloaded the form
-        }
-        switch (control.Kind()) {
-        case ControlKind::Option:
-            if (control.Value() != 0) {
-                control.RaiseClick();  // clicking the chosen option clicks again
-            } else {
-                control.SetValue(true);
-            }
-            break;
-        case ControlKind::CheckBox:
-            control.SetValue(static_cast<std::int16_t>(control.Value() == 1 ? 0 : 1));
-            break;
-        case ControlKind::TextBox:
-            break;
-        default:
-            control.RaiseClick();
-            break;
-        }
-    });
+    Perform(control, "Click", [&] { PressControl(control); });
 }
 
 void DblClick(Control& control)
@@ -124,11 +109,46 @@ void DblClick(Control& control)
     Perform(control, "DblClick", [&] { control.RaiseDblClick(); });
 }
 
-void Key(Control& control, std::int16_t keyCode, std::int16_t shift)
+bool Key(Control& control, std::int16_t keyCode, std::int16_t shift)
 {
+    bool unused = false;
     Perform(control, "KeyDown", [&] {
+        Form& form = control.form();
+        if (RunMenuShortcut(form, keyCode, shift)) return;
+        if (Control* button = IsEnter(keyCode, shift) ? EnterButton(form, &control) : nullptr) {
+            button->RaiseClick();
+            return;
+        }
         if (!KeyDown(control, keyCode, shift)) return;
-        if (keyCode == keys::kBack || keyCode == keys::kReturn) PressCharacter(control, keyCode);
+        if (IsAccessKeyChord(keyCode, shift)) {
+            RunAccessKey(form, &control, static_cast<char>(keyCode));
+            return;
+        }
+        if (keyCode == keys::kBack || keyCode == keys::kReturn) {
+            PressCharacter(control, keyCode);
+            if (keyCode == keys::kReturn && IsCommandButton(control) && form.Loaded()) control.RaiseClick();
+            return;
+        }
+        unused = form.Loaded();
+    });
+    return unused;
+}
+
+void FormKey(Form& form, std::int16_t keyCode, std::int16_t shift)
+{
+    form.runtime().Run(FormEvent(form, "KeyDown"), [&] {
+        if (!form.Loaded() || !form.Visible() || !form.runtime().TakesUserInput(form)) return;
+        if (RunMenuShortcut(form, keyCode, shift)) return;
+        if (Control* button = IsEnter(keyCode, shift) ? EnterButton(form, nullptr) : nullptr) {
+            button->RaiseClick();
+            return;
+        }
+        if (form.on_key_down) {
+            auto handler = form.on_key_down;
+            handler(form, keyCode, shift);
+            if (keyCode == 0 || !form.Loaded()) return;
+        }
+        if (IsAccessKeyChord(keyCode, shift)) RunAccessKey(form, nullptr, static_cast<char>(keyCode));
     });
 }
 

@@ -17,9 +17,18 @@ void Click(Control& control);
 void DblClick(Control& control);
 // Tab or a click into a box.
 void Focus(Control& control);
-// One key: KeyDown (the form's first when it previews keys), then for a
-// character KeyPress and, unless cancelled, the edit of a text box.
-void Key(Control& control, std::int16_t keyCode, std::int16_t shift = 0);
+// One key with the focus on the control. A menu shortcut runs its item
+// first; Enter with a default button presses it (or the focused command
+// button); otherwise KeyDown (the form's first when it previews keys), then
+// an access key (Alt with a letter or digit) is carried out, or for
+// Backspace and Enter KeyPress and, unless cancelled, the edit of a text
+// box, and Enter presses a focused command button. True when the key went
+// on unused, for the view to do its own part (move a caret, press Space).
+bool Key(Control& control, std::int16_t keyCode, std::int16_t shift = 0);
+// A key on a form whose window has the focus with no control on it: the
+// shortcut, Enter for the default button, the form's KeyDown, then the
+// access key.
+void FormKey(Form& form, std::int16_t keyCode, std::int16_t shift = 0);
 // The Delete key: KeyDown, then, unless swallowed, the selection or else the
 // character after the caret goes from a text box in one change.
 void DeleteForward(Control& control, std::int16_t shift = 0);

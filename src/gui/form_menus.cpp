@@ -13,6 +13,16 @@ namespace {
 // A caption of "-" is a separator line: it has no text to show.
 bool IsSeparator(const forms::Control& item) { return item.Caption() == "-"; }
 
+// The caption and, after a tab, the shortcut's text: QMenu shows it in its
+// shortcut column without registering a Qt shortcut, so the key reaches the
+// form and the runtime runs the item once.
+QString MenuText(const forms::Control& item)
+{
+    QString text = DisplayText(item.Caption());
+    if (item.MenuShortcut()) text += QLatin1Char('\t') + ToQString(forms::ShortcutText(item.MenuShortcut()));
+    return text;
+}
+
 std::vector<forms::Control*> MenuItemsUnder(const forms::Form& form, const forms::Control* parent)
 {
     std::vector<forms::Control*> items = form.ChildrenOf(parent);
@@ -70,7 +80,7 @@ void FormMenus::Add(const forms::Form& form, forms::Control& item, QWidget* into
         QObject::connect(action, &QAction::triggered, action, [this, action] { Report(action, triggered_); });
     }
     // Styles draw a separator's text as a heading beside the line.
-    if (!action->isSeparator()) action->setText(DisplayText(item.Caption()));
+    if (!action->isSeparator()) action->setText(MenuText(item));
     into->addAction(action);
     actions_[&item] = action;
     controls_[action] = &item;
@@ -89,7 +99,7 @@ bool FormMenus::Sync(const forms::Control& item, forms::Prop prop)
     switch (prop) {
     case forms::Prop::Text:
         if (action->isSeparator() != IsSeparator(item)) return false;
-        if (!action->isSeparator()) action->setText(DisplayText(item.Caption()));
+        if (!action->isSeparator()) action->setText(MenuText(item));
         break;
     case forms::Prop::Enabled: action->setEnabled(item.Enabled()); break;
     case forms::Prop::Visible: action->setVisible(item.Visible()); break;
@@ -106,6 +116,12 @@ bool FormMenus::AnyVisible() const
 {
     const QList<QAction*> onBar = bar_->actions();
     return std::any_of(onBar.begin(), onBar.end(), [](const QAction* a) { return a->isVisible(); });
+}
+
+void FormMenus::DropDown(const forms::Control& item)
+{
+    QAction* action = ActionOf(item);
+    if (action != nullptr && action->menu() != nullptr) bar_->setActiveAction(action);
 }
 
 QAction* FormMenus::ActionOf(const forms::Control& item) const

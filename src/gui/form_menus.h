@@ -38,6 +38,8 @@ public:
     bool AnyVisible() const;
 
     QAction* ActionOf(const forms::Control& item) const;
+    // Drops down the menu of a top-level item, as its access key does.
+    void DropDown(const forms::Control& item);
     forms::Control* ControlOf(const QAction* action) const;
 
 private:

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <algorithm>
 
 #include "gui/control_sync.h"
@@ -68,6 +69,14 @@ QAction* QtFormView::ActionOf(const forms::Control& item) const
     return window != nullptr ? window->Menus().ActionOf(item) : nullptr;
 }
 
+forms::Form* QtFormView::FormFor(const QObject* window) const
+{
+    for (const auto& [form, record] : forms_) {
+        if (record.window == window) return const_cast<forms::Form*>(form);
+    }
+    return nullptr;
+}
+
 forms::Control* QtFormView::ControlFor(const QObject* object) const
 {
     const auto found = controls_.find(object);
@@ -91,6 +100,7 @@ FormWindow* QtFormView::CreateWindow(forms::Form& form)
     hooks.menu_opened = [this](forms::Control& item) { input_.MenuOpened(item); };
     auto* window = new FormWindow(std::move(hooks));
     window->setObjectName(QString::fromStdString(form.Name()));
+    input_.AttachWindow(*window);
     return window;
 }
 
@@ -248,6 +258,16 @@ void QtFormView::SyncForm(forms::Form& form, bool force)
         SyncFormState(*record->window, form);
     }
     SyncFormLook(*record->window, form);
+    SyncDefaultButton(form);
+}
+
+void QtFormView::SyncDefaultButton(const forms::Form& form)
+{
+    for (forms::Control* control : form.Controls()) {
+        if (auto* button = qobject_cast<QPushButton*>(WidgetOf(*control))) {
+            button->setDefault(control == form.DefaultButton());
+        }
+    }
 }
 
 // Controls.
@@ -362,6 +382,14 @@ void QtFormView::FocusChanged(forms::Control* control)
     const ApplyingScope applying(*this);
     widget->setFocus(Qt::OtherFocusReason);
     SyncSelection(*widget, *control);
+}
+
+void QtFormView::MenuDroppedDown(forms::Control& menu)
+{
+    FormWindow* window = WindowOf(menu.form());
+    if (window == nullptr || !window->isVisible()) return;
+    const ApplyingScope applying(*this);  // the runtime ran its Click already
+    window->Menus().DropDown(menu);
 }
 
 void QtFormView::ShowFocus(const forms::Form& form)

@@ -46,6 +46,7 @@ public:
     void ControlAdded(forms::Control& control) override;
     void ControlChanged(forms::Control& control, forms::Prop prop) override;
     void FocusChanged(forms::Control* control) override;
+    void MenuDroppedDown(forms::Control& menu) override;
     void ProgramEnded() override;
 
 private:
@@ -61,6 +62,7 @@ private:
 
     // ViewAccess
     forms::Control* ControlFor(const QObject* object) const override;
+    forms::Form* FormFor(const QObject* window) const override;
     bool Applying() const override { return applying_ > 0; }
     void Resync(const forms::Control* control) override;
     void HoldSelection(const forms::Control* control) override { held_selection_ = control; }
@@ -78,6 +80,8 @@ private:
     void MenuChanged(forms::Control& item, forms::Prop prop);
     // force: put geometry and state on the window even when unchanged.
     void SyncForm(forms::Form& form, bool force);
+    // Shows the form's default button as the default (the model presses it).
+    void SyncDefaultButton(const forms::Form& form);
     // Labels, lines and shapes beneath the windowed controls, creation
     // order within each; then the Qt tab chain in the model's tab order.
     void Restack(const forms::Form& form);

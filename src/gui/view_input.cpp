@@ -63,6 +63,8 @@ void ViewInput::ConnectSignals(QWidget& widget)
     }
 }
 
+void ViewInput::AttachWindow(QWidget& window) { window.installEventFilter(this); }
+
 void ViewInput::AttachParts(QWidget& widget)
 {
     // The parts of text widgets that take the mouse or the keys themselves.
@@ -87,6 +89,7 @@ bool ViewInput::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: return OnKey(watched, static_cast<QKeyEvent&>(*event));
+    case QEvent::ShortcutOverride: return OnShortcutOverride(static_cast<QKeyEvent&>(*event));
     case QEvent::FocusIn: return OnFocusIn(watched, static_cast<const QFocusEvent&>(*event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -214,6 +217,10 @@ void ViewInput::MenuChosen(forms::Control& item)
     view_->Resync(&item);
 }
 
-void ViewInput::MenuOpened(forms::Control& item) { user::Click(item); }
+void ViewInput::MenuOpened(forms::Control& item)
+{
+    if (view_->Applying()) return;  // dropped down by its access key, already clicked
+    user::Click(item);
+}
 
 }  // namespace kelvorin::gui

@@ -24,6 +24,8 @@ public:
     // The control a widget (or a part of one) shows; nullptr once its form
     // is unloaded.
     virtual forms::Control* ControlFor(const QObject* object) const = 0;
+    // The form whose top-level window that is; nullptr for any other object.
+    virtual forms::Form* FormFor(const QObject* window) const = 0;
     virtual QWidget* WidgetOf(const forms::Control& control) const = 0;
     // True while the view puts the model on the widgets: their signals are
     // then the view's doing, not the user's.
@@ -48,6 +50,9 @@ public:
     // Wires the parts a widget made since (an editable combo's line edit);
     // safe to call again.
     void AttachParts(QWidget& widget);
+    // Wires a form's window: its keys when no control has the focus, and
+    // the access keys, which the runtime carries out instead of Qt.
+    void AttachWindow(QWidget& window);
     // The window's close box and the user's activation of a window.
     void CloseBox(forms::Form& form);
     void WindowActivated(forms::Form& form);
@@ -61,6 +66,8 @@ private:
     void ConnectSignals(QWidget& widget);
 
     bool OnKey(QObject* watched, QKeyEvent& event);
+    bool OnWindowKey(QWidget& window, forms::Form& form, QKeyEvent& event);
+    bool OnShortcutOverride(QKeyEvent& event);
     bool OnTextKey(QWidget& widget, forms::Control& control, QKeyEvent& event);
     bool OnOtherKey(QWidget& widget, forms::Control& control, QKeyEvent& event);
     bool OnFocusIn(QObject* watched, const QFocusEvent& event);

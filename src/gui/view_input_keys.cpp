@@ -1,5 +1,8 @@
 // The keys: in text boxes every edit is the model's, Qt only moves the
-// caret; elsewhere KeyDown runs and Qt does the rest (Space presses).
+// caret; elsewhere the runtime has the key first and Qt does what it left
+// (Space presses, arrows move through lists). Menu shortcuts, access keys
+// and Enter are the runtime's alone: Qt's own mnemonics on buttons, frames
+// and the menu bar are overridden, so that nothing fires twice.
 
 #include "gui/view_input.h"
 
@@ -9,9 +12,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <array>
 
+#include "forms/form_keys.h"
 #include "forms/user_input.h"
 #include "gui/display_text.h"
 #include "gui/key_codes.h"
@@ -44,8 +47,15 @@ bool IsCaretKey(const QKeyEvent& event)
     return false;
 }
 
+// Alt (not Ctrl) with a letter or digit: the form's access key, never text.
+bool IsAccessKeyChord(const QKeyEvent& event)
+{
+    if (event.modifiers().testFlag(Qt::MetaModifier)) return false;
+    return forms::IsAccessKeyChord(ClassicKeyCode(event.key(), event.modifiers()), ShiftMask(event.modifiers()));
+}
+
 // A key that types its text: printable, and no command modifier (Ctrl+Alt
-// is AltGr on some keyboards).
+// is AltGr on some keyboards, which types; Alt alone does not).
 bool Types(const QKeyEvent& event)
 {
     const QString text = event.text();
@@ -54,8 +64,9 @@ bool Types(const QKeyEvent& event)
         if (!c.isPrint()) return false;
     }
     const auto mods = event.modifiers();
-    const bool command = (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier)) ||
-                         mods.testFlag(Qt::MetaModifier);
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const bool alt = mods.testFlag(Qt::AltModifier);
+    const bool command = ctrl != alt || mods.testFlag(Qt::MetaModifier);
     return !command;
 }
 
@@ -68,9 +79,29 @@ bool IsTextWidget(const QObject* object)
 
 }  // namespace
 
+bool ViewInput::OnShortcutOverride(QKeyEvent& event)
+{
+    if (!IsAccessKeyChord(event)) return false;
+    event.accept();  // comes as a key press to the focused control instead
+    return true;
+}
+
+bool ViewInput::OnWindowKey(QWidget& window, forms::Form& form, QKeyEvent& event)
+{
+    QWidget* focus = window.focusWidget();
+    if (focus != nullptr && focus != &window) return false;  // a control's key passed up
+    const std::int16_t code = ClassicKeyCode(event.key(), event.modifiers());
+    if (code == 0) return false;
+    user::FormKey(form, code, ShiftMask(event.modifiers()));
+    return true;
+}
+
 bool ViewInput::OnKey(QObject* watched, QKeyEvent& event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (forms::Form* form = view_->FormFor(watched); form != nullptr && widget != nullptr) {
+        return OnWindowKey(*widget, *form, event);
+    }
     forms::Control* control = view_->ControlFor(watched);
     if (widget == nullptr || control == nullptr) return true;  // a form going away
     if ((event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
@@ -87,9 +118,10 @@ bool ViewInput::OnTextKey(QWidget& widget, forms::Control& control, QKeyEvent& e
 {
     const std::int16_t code = ClassicKeyCode(event.key(), event.modifiers());
     const std::int16_t shift = ShiftMask(event.modifiers());
+    // True when the runtime left the key unused and the box is still there.
     const auto keyDown = [&] {
-        if (code != 0) user::Key(control, code, shift);
-        return Alive(&widget, control);
+        const bool unused = code == 0 || user::Key(control, code, shift);
+        return unused && Alive(&widget, control);
     };
     if (event.matches(QKeySequence::Paste)) {
         if (keyDown()) Paste(control, QGuiApplication::clipboard()->text());
@@ -119,14 +151,12 @@ bool ViewInput::OnOtherKey(QWidget& widget, forms::Control& control, QKeyEvent& 
 {
     const std::int16_t code = ClassicKeyCode(event.key(), event.modifiers());
     if (code == 0) return false;
-    user::Key(control, code, ShiftMask(event.modifiers()));
+    const bool unused = user::Key(control, code, ShiftMask(event.modifiers()));
     if (!Alive(&widget, control)) return true;
-    if (code == forms::keys::kReturn && qobject_cast<QPushButton*>(&widget) != nullptr) {
-        // Enter presses the button that has the focus, as Space does.
-        Click(&widget);
-        return true;
-    }
-    return false;  // Space presses, arrows move through lists: Qt's part
+    view_->Resync(&control);  // an access key or Enter may have set it
+    // Enter is the runtime's (the focused button or the default button);
+    // Space presses, arrows move through lists: Qt's part.
+    return code == forms::keys::kReturn || !unused;
 }
 
 void ViewInput::Type(QWidget& widget, forms::Control& control, const QString& text)

@@ -18,13 +18,6 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr std::int16_t kCtrlMask = 2;
-constexpr std::int16_t kKeyC = 'C';
-constexpr std::int16_t kKeyL = 'L';
-constexpr std::int16_t kKeyN = 'N';
-constexpr std::int16_t kKeyP = 'P';
-constexpr std::int16_t kKeyS = 'S';
-
 bool FromFile(const state::App& app) { return app.session.data_record_from_file_flag == -1; }
 
 MsgAnswer AskLeavingFileRecord(state::App& app, const char* destination, const char* reloadHint)
@@ -73,36 +66,6 @@ void CopyToClipboard(state::App& app)
 void OnClick(forms::Form& form, const char* name, std::function<void()> action)
 {
     form.Ctl(name).on_click = [action = std::move(action)](forms::Control&) { action(); };
-}
-
-bool Choose(forms::Control& item)
-{
-    if (!item.Visible() || !item.Enabled()) return false;
-    item.RaiseClick();
-    return true;
-}
-
-void WireShortcuts(forms::Form& form)
-{
-    form.SetKeyPreview(true);
-    form.on_key_down = [](forms::Form& self, std::int16_t& keyCode, std::int16_t shift) {
-        const char* item = nullptr;
-        if (shift == kCtrlMask) {
-            switch (keyCode) {
-            case kKeyN: item = "MnuNew"; break;
-            case kKeyL: item = "MnuOpenData"; break;
-            case kKeyS: item = "MnuSaveData"; break;
-            case kKeyC: item = "MnuCopyClip"; break;
-            case kKeyP: item = "MnuPrint"; break;
-            default: break;
-            }
-        } else if (shift == 0 && keyCode == forms::keys::kF1) {
-            item = "MnuCriteria";
-        } else if (shift == 0 && keyCode == forms::keys::kF3) {
-            item = "MnuBack";
-        }
-        if (item != nullptr && Choose(self.Ctl(item))) keyCode = 0;
-    };
 }
 
 }  // namespace
@@ -181,7 +144,6 @@ void WireDataRecordCommands(state::App& app, forms::Form& form)
     OnClick(form, "MnuCopyClip", [&app] { CopyToClipboard(app); });
     OnClick(form, "MnuHelp", [&app, &form] { shell::OpenHelp(app, form); });
     OnClick(form, "MnuExit", [&app] { shell::ConfirmExit(app); });
-    WireShortcuts(form);
 }
 
 }  // namespace kelvorin::records

@@ -8,6 +8,7 @@ namespace kelvorin::records {
 namespace {
 
 using forms::ControlKind;
+using forms::Shortcut;
 
 void AddLabel(forms::Form& form, const DataRecordLabel& design)
 {
@@ -31,22 +32,20 @@ void AddLabel(forms::Form& form, const DataRecordLabel& design)
 
 void DesignMenus(forms::Form& form)
 {
-    // A shortcut is shown after a tab in the item's caption; the form's key
-    // preview carries it out.
     form.AddMenu("backmnu", "<- &Back");
     forms::Control& file = form.AddMenu("MnuFile", "&File");
-    form.AddMenu("MnuNew", "&New\tCtrl+N", &file);
+    form.AddMenu("MnuNew", "&New", &file, Shortcut::Ctrl('N'));
     form.AddMenu("MnuSeparator", "-", &file);
-    form.AddMenu("MnuOpenData", "&Load Data Record...\tCtrl+L", &file);
-    form.AddMenu("MnuSaveData", "&Save Data Record...\tCtrl+S", &file);
-    form.AddMenu("MnuCopyClip", "&Copy to Clipboard\tCtrl+C", &file);
+    form.AddMenu("MnuOpenData", "&Load Data Record...", &file, Shortcut::Ctrl('L'));
+    form.AddMenu("MnuSaveData", "&Save Data Record...", &file, Shortcut::Ctrl('S'));
+    form.AddMenu("MnuCopyClip", "&Copy to Clipboard", &file, Shortcut::Ctrl('C'));
     form.AddMenu("Mnuline", "-", &file);
-    form.AddMenu("MnuPrint", "&Print...\tCtrl+P", &file);
+    form.AddMenu("MnuPrint", "&Print...", &file, Shortcut::Ctrl('P'));
     form.AddMenu("AaSpace", "-", &file);
     form.AddMenu("MnuExit", "E&xit Kelvorin", &file);
     forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
-    form.AddMenu("MnuCriteria", "Criteria Form&1\tF1", &go);
-    form.AddMenu("MnuBack", "Report Form&3\tF3", &go);
+    form.AddMenu("MnuCriteria", "Criteria Form&1", &go, Shortcut::F(1));
+    form.AddMenu("MnuBack", "Report Form&3", &go, Shortcut::F(3));
     form.AddMenu("MnuHelp", "&Help");
 }
 

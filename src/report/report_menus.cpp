@@ -13,9 +13,6 @@
 namespace kelvorin::report {
 namespace {
 
-constexpr std::int16_t kCtrlMask = 2;
-constexpr std::int16_t kKeyN = 'N';
-
 // The report and the data record that was made from it go together.
 void UnloadReportAndRecord(state::App& app)
 {
@@ -33,14 +30,6 @@ const char* ProposingForm(std::int16_t group)
 void OnClick(forms::Form& form, const char* item, std::function<void()> command)
 {
     form.Ctl(item).on_click = [command = std::move(command)](forms::Control&) { command(); };
-}
-
-// Runs a menu item as its shortcut does: only while it can be chosen.
-bool Choose(forms::Control& item)
-{
-    if (!item.Visible() || !item.Enabled()) return false;
-    item.RaiseClick();
-    return true;
 }
 
 }  // namespace
@@ -93,23 +82,6 @@ void InstallReportMenus(state::App& app, forms::Form& form5)
     OnClick(form5, "MnuExit", [&app] { shell::ConfirmExit(app); });
     OnClick(form5, "MnuNew", [&app] { NewFromReport(app); });
 
-    form5.SetKeyPreview(true);
-    form5.on_key_down = [](forms::Form& self, std::int16_t& keyCode, std::int16_t shift) {
-        const char* item = nullptr;
-        if (shift == 0 && keyCode == forms::keys::kF1) item = "MnuCriteria";
-        if (shift == 0 && keyCode == forms::keys::kF2) item = "MnuBack";
-        if (shift == 0 && keyCode == forms::keys::kF4) item = "MnuDataRecord";
-        if (shift == kCtrlMask && keyCode == kKeyN) item = "MnuNew";
-        if (shift == 0 && keyCode == forms::keys::kReturn) {
-            // "OK  Select Member" is the default button: Enter presses it
-            // unless another button has the focus.
-            const forms::Control* focused = self.ActiveControl();
-            const bool on_button = focused != nullptr && (focused->Kind() == forms::ControlKind::Button ||
-                                                          focused->Kind() == forms::ControlKind::Button3D);
-            if (!on_button) item = "Command2";
-        }
-        if (item != nullptr && Choose(self.Ctl(item))) keyCode = 0;
-    };
 }
 
 }  // namespace kelvorin::report

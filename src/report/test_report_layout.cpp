@@ -4,6 +4,7 @@ namespace kelvorin::report {
 namespace {
 
 using forms::ControlKind;
+using forms::Shortcut;
 
 using forms::Box;
 
@@ -39,16 +40,14 @@ forms::Control& AddHelpButton(forms::Form& form, const char* name, Box box, form
 
 void DesignReportMenus(forms::Form& form)
 {
-    // A shortcut is shown after a tab in the item's caption; the form's key
-    // preview carries it out.
     form.AddMenu("backmnu", "<- &Back");
     forms::Control& file = form.AddMenu("MnuFile", "&File");
-    form.AddMenu("MnuNew", "&New\tCtrl+N", &file);
+    form.AddMenu("MnuNew", "&New", &file, Shortcut::Ctrl('N'));
     form.AddMenu("MnuExit", "E&xit Kelvorin", &file);
     forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
-    form.AddMenu("MnuCriteria", "Criteria Form&1\tF1", &go);
-    form.AddMenu("MnuBack", "Selection Form&2\tF2", &go);
-    form.AddMenu("MnuDataRecord", "&DataRecord\tF4", &go);
+    form.AddMenu("MnuCriteria", "Criteria Form&1", &go, Shortcut::F(1));
+    form.AddMenu("MnuBack", "Selection Form&2", &go, Shortcut::F(2));
+    form.AddMenu("MnuDataRecord", "&DataRecord", &go, Shortcut::F(4));
     form.AddMenu("MnuHelp", "&Help");
 }
 
@@ -65,7 +64,8 @@ void DesignReportTop(forms::Form& form)
     choice.SetBackColor(forms::kWhite);
     choice.SetFont(kPanelFont);
 
-    Add(form, ControlKind::Button, "Command2", "OK  Select Member", {6540, 360, 1992, 396}, &top);
+    // "OK  Select Member" is the default button: Enter presses it.
+    form.SetDefaultButton(&Add(form, ControlKind::Button, "Command2", "OK  Select Member", {6540, 360, 1992, 396}, &top));
     Add(form, ControlKind::Button, "Command1", " Add Notes", {6540, 840, 2004, 372}, &top).SetFontBold(false);
     Add(form, ControlKind::Button3D, "CmdNextWidth", "Breadth +", {1200, 840, 1155, 375}, &top);
     Add(form, ControlKind::Button3D, "CmdNextWidthDn", "Breadth -", {2400, 840, 1155, 375}, &top);

@@ -83,12 +83,6 @@ void DesignNoteBoxes(state::App& app, forms::Form& form)
         box.SetBackColor(forms::kWhite);
         box.Move(120, 120 + kBoxStep * static_cast<float>(line), kBoxWidth, kBoxHeight);
         box.on_got_focus = [&app](forms::Control&) { SelectFocusedText(app); };
-        // "Done" is the form's default button: Enter in a box presses it.
-        box.on_key_down = [&app, &form](forms::Control&, std::int16_t& keyCode, std::int16_t) {
-            if (keyCode != forms::keys::kReturn) return;
-            keyCode = 0;
-            Done(app, form);
-        };
     }
 }
 
@@ -99,7 +93,9 @@ void DesignForm21(state::App& app, forms::Form& form)
     form.SetCaption(" Kelvorin Report Notes");
     DesignHeading(app, form);
     DesignNoteBoxes(app, form);
-    AddButton(form, "Command1", "Done", 1440).on_click = [&app, &form](forms::Control&) { Done(app, form); };
+    forms::Control& done = AddButton(form, "Command1", "Done", 1440);
+    done.on_click = [&app, &form](forms::Control&) { Done(app, form); };
+    form.SetDefaultButton(&done);  // Enter in a note box presses it
     AddButton(form, "Command2", "Cancel", 3735).on_click = [&app, &form](forms::Control&) { Cancel(app, form); };
     AddButton(form, "Command3", "Clear All Notes", 6030).on_click = [&form](forms::Control&) { ClearBoxes(form); };
     form.SetClientSize(kBoxWidth + 720, 4230);

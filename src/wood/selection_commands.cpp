@@ -62,14 +62,6 @@ void InstallMenus(state::App& app, forms::Form& form3)
     form3.Ctl("MnuExit").on_click = [&app](forms::Control&) { shell::ConfirmExit(app); };
     form3.Ctl("MnuCriteria").on_click = [&app, &form3](forms::Control&) { GoToCriteria(app, form3); };
     form3.Ctl("MnuHelp").on_click = [&app, &form3](forms::Control&) { shell::OpenHelp(app, form3); };
-    form3.SetKeyPreview(true);
-    form3.on_key_down = [](forms::Form& self, std::int16_t& key_code, std::int16_t shift) {
-        if (key_code != forms::keys::kF1 || shift != 0) return;
-        forms::Control& item = self.Ctl("MnuCriteria");
-        if (!item.Visible() || !item.Enabled()) return;
-        key_code = 0;
-        item.RaiseClick();
-    };
 }
 
 }  // namespace

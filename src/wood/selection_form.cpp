@@ -125,8 +125,7 @@ void DesignMenus(forms::Form& form)
     forms::Control& file = form.AddMenu("MnuFile", "&File");
     form.AddMenu("MnuExit", "E&xit Kelvorin", &file);
     forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
-    // The shortcut shows after a tab; the form's key preview carries it out.
-    form.AddMenu("MnuCriteria", "Criteria Form&1\tF1", &go);
+    form.AddMenu("MnuCriteria", "Criteria Form&1", &go, forms::Shortcut::F(1));
     form.AddMenu("MnuHelp", "&Help");
 }
 

@@ -15,7 +15,10 @@ std::vector<std::string> Captions(forms::Form& form, const forms::Control* paren
 {
     std::vector<std::string> captions;
     for (forms::Control* item : form.ChildrenOf(parent)) {
-        if (item->Kind() == forms::ControlKind::Menu) captions.push_back(item->Caption());
+        if (item->Kind() != forms::ControlKind::Menu) continue;
+        // The shortcut after a tab, as the menu shows it.
+        const std::string shortcut = forms::ShortcutText(item->MenuShortcut());
+        captions.push_back(item->Caption() + (shortcut.empty() ? "" : "\t" + shortcut));
     }
     return captions;
 }

@@ -3,7 +3,11 @@
 // its states (wood, steel, overhanging, hips and valleys, multiple spans, the
 // PSF panel open) goes to the folder named by KELVORIN_SHOT_DIR.
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,6 +92,38 @@ TEST_F(Form1ViewTest, TheOtherStatesShowTheirControls)
     app.forms().Run([&] { form1->Ctl("FramePSF").SetVisible(true); });
     ExpectOnScreen(*form1, {"FramePSF"});
     expectState("Form1_psf_panel");
+}
+
+// Alt+F drops the File menu down: its items show their shortcut keys
+// beside the captions; a picture of the window with the open menu.
+TEST_F(Form1ViewTest, TheFileMenuShowsItsShortcutKeys)
+{
+    forms::Control& project = form1->Ctl("Proj");
+    app.forms().Run([&] { project.SetFocus(); });
+    QTest::keyClick(view.WidgetOf(project), Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) texts << action->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"&New\tCtrl+N", "&Save Criteria...\tCtrl+S", "&Load Criteria...\tCtrl+L",
+                                  "Load and Print...\tCtrl+P", "Load Data&Record...\tCtrl+R",
+                                  "Open File &Manager...\tCtrl+M", "E&xit Kelvorin"}));
+    EXPECT_EQ(project.Text(), "");
+
+    const QString folder = qEnvironmentVariable("KELVORIN_SHOT_DIR");
+    if (!folder.isEmpty()) {
+        // The menu is a window of its own: paint it over the form's picture.
+        FormWindow* window = view.WindowOf(*form1);
+        QPixmap picture = window->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)), menu->grab());
+        painter.end();
+        QDir().mkpath(folder);
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("Form1_file_menu.png")), "PNG"));
+    }
+    menu->close();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // after "OK Calc" sized its buttons. Each window keeps its controls inside
 // it, and a picture of each goes to the folder named by KELVORIN_SHOT_DIR.
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include "app_view_fixture.h"
@@ -59,6 +61,10 @@ TEST_F(SelectionViewTest, TheCustomValuesButtonsAfterOkCalc)
     EXPECT_FALSE(app.form("Form3").Visible());
     EXPECT_FALSE(form2.Ctl("Button32x").Caption().empty());
     ExpectControlsInsideTheWindow(form2);
+    // "OK Test" is the default button now, and shows so.
+    auto* okTest = qobject_cast<QPushButton*>(view.WidgetOf(form2.Ctl("CmdTest")));
+    ASSERT_NE(okTest, nullptr);
+    EXPECT_TRUE(okTest->isDefault());
     Shoot(form2, "Form2_sized");
 }
 

@@ -192,11 +192,20 @@ TEST_F(ReportMenuTest, ExitAsksTheExitQuestion)
 
 TEST_F(ReportMenuTest, MenuCaptions)
 {
-    const std::vector<std::pair<const char*, const char*>> items{
-        {"backmnu", "<- &Back"}, {"MnuFile", "&File"}, {"MnuNew", "&New\tCtrl+N"}, {"MnuExit", "E&xit Kelvorin"},
-        {"MnuGoto", "&Goto"}, {"MnuCriteria", "Criteria Form&1\tF1"}, {"MnuBack", "Selection Form&2\tF2"},
-        {"MnuDataRecord", "&DataRecord\tF4"}, {"MnuHelp", "&Help"}};
-    for (const auto& [name, caption] : items) EXPECT_EQ(Caption(name), caption) << name;
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {{"backmnu", "<- &Back", ""},         {"MnuFile", "&File", ""},
+                          {"MnuNew", "&New", "Ctrl+N"},        {"MnuExit", "E&xit Kelvorin", ""},
+                          {"MnuGoto", "&Goto", ""},            {"MnuCriteria", "Criteria Form&1", "F1"},
+                          {"MnuBack", "Selection Form&2", "F2"}, {"MnuDataRecord", "&DataRecord", "F4"},
+                          {"MnuHelp", "&Help", ""}};
+    for (const Item& item : items) {
+        EXPECT_EQ(Caption(item.name), item.caption) << item.name;
+        EXPECT_EQ(forms::ShortcutText(Form5().Ctl(item.name).MenuShortcut()), item.shortcut) << item.name;
+    }
     EXPECT_EQ(Form5().Caption(), " Kelvorin         Report Form 3");
     EXPECT_EQ(Caption("Label2"), " (S = in\u00b3) Bending");
     EXPECT_EQ(Caption("Label3"), " (A = in\u00b2) Shear");

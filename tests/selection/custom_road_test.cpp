@@ -183,5 +183,39 @@ TEST_F(CustomRoadTest, ACaptionedButtonFillsTheSizeBoxes)
     EXPECT_EQ(Form2().Ctl("Text6").Text(), "untouched");
 }
 
+// "OK Calc" and a new species name make "OK Test" the default button:
+// Enter in a size box then tests the size, while "OK Test" can be pressed.
+TEST_F(CustomRoadTest, OkCalcAndANewNameMakeOkTestTheDefaultButton)
+{
+    FloorBeam();
+    Calculate();
+    EXPECT_EQ(Form2().DefaultButton(), nullptr);
+    CustomValues("900", "180", "625", "1.6");
+    Run([&] { Form2().Ctl("Wid2x").SetValue(true); });
+    forms::user::Click(Form2().Ctl("CmdEnterValues"));
+    EXPECT_EQ(Form2().DefaultButton(), &Form2().Ctl("CmdTest"));
+
+    forms::user::Click(Form2().Ctl("Button22x"));
+    forms::user::Focus(Form2().Ctl("Text7"));
+    Run([&] { Form2().Ctl("CmdTest").SetEnabled(false); });
+    forms::user::Key(Form2().Ctl("Text7"), forms::keys::kReturn);
+    EXPECT_TRUE(Showing("Form2"));  // not available: Enter does nothing
+    Run([&] { Form2().Ctl("CmdTest").SetEnabled(true); });
+    forms::user::Key(Form2().Ctl("Text7"), forms::keys::kReturn);
+    EXPECT_FALSE(Showing("Form2"));
+    EXPECT_TRUE(Showing("Form5"));
+}
+
+TEST_F(CustomRoadTest, TypingANameEmptiesTheMessageAndMakesOkTestTheDefault)
+{
+    FloorBeam();
+    Calculate();
+    Run([&] { Form2().Ctl("Label16").SetCaption("No beam depths in this breadth group meet the requirements"); });
+    EXPECT_EQ(Form2().DefaultButton(), nullptr);
+    forms::user::Type(Form2().Ctl("Text5"), "D");
+    EXPECT_EQ(Caption("Label16"), "");
+    EXPECT_EQ(Form2().DefaultButton(), &Form2().Ctl("CmdTest"));
+}
+
 }  // namespace
 }  // namespace kelvorin::testing
