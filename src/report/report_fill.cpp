@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "custom/scl_products.h"
 #include "forms/runtime.h"
@@ -10,7 +11,6 @@
 #include "platform/message.h"
 #include "report/report_fill_texts.h"
 #include "report/test_report_layout.h"
-#include "statics/criteria_reading.h"
 #include "steel/steel_checks.h"
 #include "wood/adjustment_factors_app.h"
 #include "wood/member_verdict.h"
@@ -18,8 +18,8 @@
 namespace kelvorin::report {
 namespace {
 
+using criteria::IsOn;
 using numbers::FormatNumber;
-using statics::IsOn;
 using wood::Check;
 using wood::CheckStatus;
 

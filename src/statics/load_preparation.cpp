@@ -1,10 +1,16 @@
 #include "statics/load_preparation.h"
 
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "statics/load_totals.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+using criteria::ReadLoadBoxes;
+using numbers::Store;
+
 namespace {
 
 constexpr const char* kDeadLoadOnlyAdvice =

@@ -4,13 +4,19 @@
 #include <cmath>
 #include <string>
 
+#include "criteria/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "numbers/number_text.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
 #include "statics/load_boxes.h"
 #include "statics/load_preparation.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+using numbers::Divide;
+using numbers::Store;
+
 namespace {
 
 // The ratio of rafter length to horizontal run, carried through the span

@@ -1,13 +1,13 @@
 #include "wood/adjustment_factors_app.h"
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/criteria_reading.h"
 #include "wood/adjustment_factors_volume.h"
 
 namespace kelvorin::wood {
 
-using statics::BoxValue;
-using statics::IsOn;
+using criteria::BoxValue;
+using criteria::IsOn;
 
 CustomMemberOptions ReadCustomMemberOptions(state::App& app)
 {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "wood/adjustment_factors_app.h"
 
 namespace kelvorin::wood {
@@ -28,7 +28,7 @@ Member MemberOf(state::App& app)
     forms::Form& form1 = app.form("Form1");
     const std::int16_t group = criteria::ChosenGroup(form1);
     return {group == criteria::kSclGroup || group == criteria::kSteelGroup, group == kSouthernPineGroup,
-            statics::IsOn(form1, "OHbutton")};
+            criteria::IsOn(form1, "OHbutton")};
 }
 
 void JudgeDeflections(const state::Deflections& d, bool overhang, MemberVerdict& verdict)
@@ -54,7 +54,7 @@ float NoSplitsFvPrime(state::App& app, const Member& member, const MemberVerdict
     if (!(app.member_section.s >= app.design_checks.s_req)) return 0.0f;
     if (verdict.Of(Check::Shear) != CheckStatus::Fail || !verdict.Passed(Check::TotalDeflection)) return 0.0f;
     const state::AdjustmentFactors& f = app.adjustment_factors;
-    if (member.southern_pine) return statics::Store(double(f.cm_fv) * kSouthernPineNoSplitsFv * f.cd);
+    if (member.southern_pine) return numbers::Store(double(f.cm_fv) * kSouthernPineNoSplitsFv * f.cd);
     return app.design_values.fv_prime;
 }
 

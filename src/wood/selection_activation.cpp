@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/calendar_time.h"
+#include "numbers/checked_math.h"
 #include "numbers/number_format.h"
 #include "shell/form_centring.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
 #include "wood/custom_breadth_buttons.h"
 #include "wood/custom_pretest.h"
 #include "wood/grid_searches.h"
@@ -33,7 +33,7 @@ void Trapped(state::App& app, Step&& step)
 {
     try {
         std::forward<Step>(step)();
-    } catch (const statics::StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         ShowActivationError(app);
     }
 }
@@ -81,7 +81,7 @@ bool BuildGrid(state::App& app, forms::Form& form3)
     form3.Ctl("RepQualify").SetVisible(false);
     form3.Ctl("WoodStatisPanel").SetCaption(kPretestingNotice);
     EmptyTestBoxes(form3);
-    form3.Ctl("LabelINGRADE").SetCaption(InGradeCaption(statics::IsOn(app.form("Form1"), "INGRADE"), app.nds));
+    form3.Ctl("LabelINGRADE").SetCaption(InGradeCaption(criteria::IsOn(app.form("Form1"), "INGRADE"), app.nds));
     WriteResultLabels(app, form3);
     GridBuild build;
     Trapped(app, [&] { build = BuildQuickPickGridForGroup(app, form3); });
