@@ -9,6 +9,7 @@
 #include "criteria/criteria_reset.h"
 #include "criteria/form1_events.h"
 #include "criteria/hips_valleys.h"
+#include "criteria/material_group_caption.h"
 #include "numbers/calendar_time.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
@@ -18,8 +19,6 @@ namespace kelvorin::criteria {
 namespace {
 
 using state::Nds;
-
-constexpr const char* kPlainCaption = " Kelvorin Criteria Form 1";
 
 bool Chosen(forms::Form& form, const char* name) { return form.Ctl(name).Value() != 0; }
 

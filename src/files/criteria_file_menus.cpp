@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "criteria/material_group_caption.h"
 #include "files/criteria_reader.h"
 #include "files/criteria_writer.h"
 #include "files/data_record_menus.h"
@@ -49,7 +50,7 @@ void ShowCaptionAndIncised(state::App& app, forms::Form& form)
     if (inGrade) {
         form.SetCaption(EditionCaption(app.nds));
     } else {
-        form.SetCaption(" Kelvorin   Criteria Form 1" + std::string(21, ' ') + "Visit our Website at " + kWebAddress);
+        form.SetCaption(criteria::kPlainCaption);
     }
     constexpr std::int16_t kSteelPosition = 9;
     form.Ctl("Incised").SetVisible(inGrade && form.Ctl("Combo1").ListIndex() != kSteelPosition);
