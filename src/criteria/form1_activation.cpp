@@ -69,15 +69,6 @@ void ShowSpanTypePanels(state::App& app, forms::Form& form)
     }
 }
 
-// The factor "OK Calculate" multiplied the loads by, or 0 when it did not.
-double SpacingFactor(forms::Form& form)
-{
-    if (Chosen(form, "Ctr16")) return 1.3333;
-    if (Chosen(form, "Ctr19")) return 1.6;
-    if (Chosen(form, "ctr24")) return 2.0;
-    return 0.0;
-}
-
 void DivideBack(forms::Control& box, double factor)
 {
     // The general text keeps what the user typed (37.4 stays 37.4); a zero
@@ -85,10 +76,8 @@ void DivideBack(forms::Control& box, double factor)
     box.SetText(numbers::DoubleText(numbers::ReadNumber(box.Text()) / factor));
 }
 
-void UndoSpacing(forms::Form& form)
+void UndoSpacing(forms::Form& form, double factor)
 {
-    const double factor = SpacingFactor(form);
-    if (factor == 0.0) return;
     DivideBack(form.Ctl("UNIF"), factor);
     DivideBack(form.Ctl("LUNIF"), factor);
     for (std::int16_t i = 0; i < 6; ++i) {
@@ -137,12 +126,13 @@ void ActivateForm1(state::App& app, forms::Form& form)
     }
     form.Ctl("FramePSF").SetVisible(false);
     ShowSpanTypePanels(app, form);
-    // Hips and valleys take no spacing factor: it would not reach their
-    // reactions, so "OK Calculate" multiplied nothing there.
-    const bool hips = Chosen(form, "IncButton");
-    form.Ctl("Rep").SetEnabled(!hips);
-    if (form.Ctl("Rep").IsChecked() && calculated && !hips) UndoSpacing(form);
+    // Hips and valleys take no spacing factor (see spacing_factors.h).
+    form.Ctl("Rep").SetEnabled(!Chosen(form, "IncButton"));
+    // The boxes are divided by the factor they were multiplied by, whatever
+    // the options say by now.
+    if (calculated && app.session.spacing_factor_applied != 0) UndoSpacing(form, app.session.spacing_factor_applied);
     app.session.spacing_multiplied_flag = 0;
+    app.session.spacing_factor_applied = 0;
     if (calculated && !Chosen(form, "IncButton") && form.Ctl("Roofbutton").IsChecked()) UndoSlope(app, form);
 
     forms::Control& status = form.Ctl("SavePanel");

@@ -70,13 +70,4 @@ void CautionSlopeOnDeadLoads(state::App& app)
            "Dead Loads and will be increased for the slope of the roof.");
 }
 
-double SpacingFactorOf(forms::Form& form1)
-{
-    if (!IsOn(form1, "Rep") || IsOn(form1, "Ctr0") || IsOn(form1, "Ctr12")) return 0;
-    if (IsOn(form1, "Ctr16")) return 1.3333;
-    if (IsOn(form1, "Ctr19")) return 1.6;
-    if (IsOn(form1, "ctr24")) return 2;
-    return 0;
-}
-
 }  // namespace kelvorin::statics
