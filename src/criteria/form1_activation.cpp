@@ -30,21 +30,13 @@ void ShowCaptionAndIncised(state::App& app, forms::Form& form)
         incised.SetVisible(true);
         return;
     }
-    if (app.nds.InForce(Nds::E1997)) {
-        form.SetCaption(kPlainCaption);
-        incised.SetVisible(true);
-        app.nds.SetFlag(Nds::E2001, 0);
-        app.nds.SetFlag(Nds::E2005, 0);
-        return;
-    }
-    constexpr std::array<Nds, 6> kOrder = {Nds::E2012, Nds::E2015, Nds::E2018, Nds::E2024, Nds::E2005, Nds::E2001};
-    for (Nds edition : kOrder) {
-        if (app.nds.Flag(edition) != -1) continue;
-        form.SetCaption(std::string(kPlainCaption) + "  NDS " + std::to_string(state::NdsYear(edition)));
-        incised.SetVisible(true);
-        return;
-    }
+    const std::optional<Nds> edition = app.nds.Current();
     // No edition in force: caption and incised box stay as they are.
+    if (!edition) return;
+    // NDS 1997 values are not named in this caption.
+    form.SetCaption(*edition == Nds::E1997 ? std::string(kPlainCaption)
+                                           : kPlainCaption + std::string("  NDS ") + std::to_string(state::NdsYear(*edition)));
+    incised.SetVisible(true);
 }
 
 void ShowSpanTypePanels(state::App& app, forms::Form& form)

@@ -13,15 +13,13 @@ namespace {
 
 constexpr int kCustomValuesGroup = 8;
 
-bool UnderNds1997(const state::App& app) { return app.nds.InForce(state::Nds::E1997); }
+bool UnderNds1997(const state::App& app) { return app.nds.Current() == state::Nds::E1997; }
 
+// NDS 1997, NDS 2001 or no edition.
 bool Before2005(const state::App& app)
 {
-    for (state::Nds edition : {state::Nds::E2005, state::Nds::E2012, state::Nds::E2015, state::Nds::E2018,
-                               state::Nds::E2024}) {
-        if (app.nds.InForce(edition)) return false;
-    }
-    return true;
+    const std::optional<state::Nds> edition = app.nds.Current();
+    return !edition || *edition < state::Nds::E2005;
 }
 
 void FillSizeFactorRow(state::App& app, RecordLabels& labels)

@@ -49,7 +49,7 @@ void JudgeDeflections(const state::Deflections& d, bool overhang, MemberVerdict&
 // shear alone fails; 0 where the rule does not apply.
 float NoSplitsFvPrime(state::App& app, const Member& member, const MemberVerdict& verdict)
 {
-    if (app.nds.Flag(state::Nds::E1997) != -1 || member.scl_or_steel) return 0.0f;
+    if (app.nds.Current() != state::Nds::E1997 || member.scl_or_steel) return 0.0f;
     if (app.member_section.size_class == "GLB") return 0.0f;
     if (!(app.member_section.s >= app.design_checks.s_req)) return 0.0f;
     if (verdict.Of(Check::Shear) != CheckStatus::Fail || !verdict.Passed(Check::TotalDeflection)) return 0.0f;

@@ -22,7 +22,7 @@ ShearInput ReadShearInput(state::App& app)
     input.overhang_length = app.geometry.overhang_length;
     input.overhang_partial_ends = {app.loads.partial_load_ends[3], app.loads.partial_load_ends[4]};
     input.increasing_load_w = app.loads.increasing_load_w;
-    input.nds1997 = app.nds.InForce(state::Nds::E1997);
+    input.nds1997 = app.nds.Current() == state::Nds::E1997;
     return input;
 }
 

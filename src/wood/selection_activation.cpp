@@ -129,18 +129,8 @@ void ShowSelectionStatus(state::App& app, forms::Form& form3)
 
 std::string InGradeCaption(bool in_grade, const state::NdsEdition& nds)
 {
-    using state::Nds;
     if (!in_grade) return "";
-    if (nds.InForce(Nds::E1997)) return "Using NDS 1997 Values";
-    constexpr std::array<std::pair<Nds, const char*>, 5> newer{{{Nds::E2012, "Using NDS 2012 Values"},
-                                                                {Nds::E2015, "Using NDS 2015 Values"},
-                                                                {Nds::E2018, "Using NDS 2018 Values"},
-                                                                {Nds::E2024, "Using NDS 2024 Values"},
-                                                                {Nds::E2005, "Using NDS 2005 Values"}}};
-    for (const auto& [edition, caption] : newer) {
-        if (nds.InForce(edition)) return caption;
-    }
-    return "Using NDS 2001 Values";
+    return "Using NDS " + std::to_string(state::NdsYear(nds.NamedInCaptions())) + " Values";
 }
 
 void ActivateSelectionForm(state::App& app, forms::Form& form3)
