@@ -90,7 +90,7 @@ void FillStability(state::App& app, RecordLabels& labels)
 
 // The source of user reference values, or a slenderness failure. The
 // banner starts empty so that no earlier record's banner stays.
-void FillBanner(state::App& app, RecordLabels& labels)
+void FillBanner(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
     labels.Empty("Label194");
     if (On(app.form("Form1").Ctl("group", kCustomValuesGroup))) {
@@ -113,7 +113,8 @@ void FillBanner(state::App& app, RecordLabels& labels)
                  platform::MsgButtons::Ok, platform::MsgIcon::None, "Kelvorin"});
         }
     }
-    if (app.stability.rb_over_50_flag == -1 || app.stability.overhang_rb_over_50_flag == -1) {
+    // The slenderness that fails bending in the check table.
+    if (verdict.rb_over_50) {
         labels.Set("Label194", "FAILURE: Rb > 50!");
     }
 }
@@ -174,11 +175,11 @@ void FillWetAndIncisedRow(state::App& app, RecordLabels& labels)
     }
 }
 
-void FillWoodPath(state::App& app, RecordLabels& labels)
+void FillWoodPath(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
     ShowWoodRows(labels);
     FillStability(app, labels);
-    FillBanner(app, labels);
+    FillBanner(app, verdict, labels);
     const std::string duration = Format(app.adjustment_factors.cd, "#0.00");
     labels.Set("Label36", duration);
     labels.Set("Label40", duration);
@@ -247,12 +248,12 @@ void FillPointLoadBearings(state::App& app, RecordLabels& labels)
 
 }  // namespace
 
-void FillAdjustments(state::App& app, forms::Form& record)
+void FillAdjustments(state::App& app, const wood::MemberVerdict& verdict, forms::Form& record)
 {
     RecordLabels labels(record);
     FillSizeFactorRow(app, labels);
     if (app.session.steel_beam_flag == 0) {
-        FillWoodPath(app, labels);
+        FillWoodPath(app, verdict, labels);
         return;
     }
     FillSteelFcColumn(app, labels);
