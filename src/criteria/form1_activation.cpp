@@ -34,8 +34,9 @@ void ShowCaptionAndIncised(state::App& app, forms::Form& form)
     // No edition in force: caption and incised box stay as they are.
     if (!edition) return;
     // NDS 1997 values are not named in this caption.
-    form.SetCaption(*edition == Nds::E1997 ? std::string(kPlainCaption)
-                                           : kPlainCaption + std::string("  NDS ") + std::to_string(state::NdsYear(*edition)));
+    std::string caption = kPlainCaption;
+    if (*edition != Nds::E1997) caption += "  NDS " + std::to_string(state::NdsYear(*edition));
+    form.SetCaption(caption);
     incised.SetVisible(true);
 }
 

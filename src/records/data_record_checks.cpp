@@ -2,8 +2,6 @@
 // the live-load rows beside it and the adjusted shear value. Every status
 // and ratio comes from the member's verdict, the one the test report shows.
 
-#include <cmath>
-
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
 #include "wood/member_verdict.h"

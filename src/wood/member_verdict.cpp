@@ -39,7 +39,9 @@ CheckVerdict Within(float deflection, float allowed, bool applies)
 
 void JudgeDeflections(const state::Deflections& d, bool overhang, MemberVerdict& verdict)
 {
-    auto set = [&verdict](Check check, CheckVerdict judged) { verdict.checks[static_cast<std::size_t>(check)] = judged; };
+    auto set = [&verdict](Check check, CheckVerdict judged) {
+        verdict.checks[static_cast<std::size_t>(check)] = judged;
+    };
     set(Check::TotalDeflection, Within(d.defl_total, d.defl_total_allow, true));
     set(Check::LiveDeflection, Within(d.defl_live, d.defl_live_allow, d.defl_live_flag == -1));
     set(Check::OverhangTotalDeflection, Within(d.defl_overhang_total, d.defl_overhang_total_allow, overhang));

@@ -22,7 +22,8 @@ void ReadSpanAndLoads(state::App& app)
     const auto& at = app.loads.point_load_distances;
     const auto& ends = app.loads.partial_load_ends;
     // The overhang ends at its farthest load.
-    app.geometry.overhang_length = criteria::IsOn(form1, "OHbutton") ? std::max({at[4], at[5], ends[3], ends[4]}) : 0.0f;
+    app.geometry.overhang_length =
+        criteria::IsOn(form1, "OHbutton") ? std::max({at[4], at[5], ends[3], ends[4]}) : 0.0f;
     app.loads.uniform_live_load = Store(BoxValue(form1, "LUNIF"));
     app.loads.uniform_load = Store(BoxValue(form1, "UNIF"));
     app.geometry.span_length = Store(BoxValue(form1, "Span"));
