@@ -11,8 +11,8 @@
 namespace kelvorin::wood {
 namespace {
 
-constexpr double kSouthernPineNoSplitsFv = 90.0;  // psi
-constexpr float kTimberStrandDepth = 7.25f;       // in.
+constexpr double kSouthernPineNoSplitsFv = 90.0;    // psi
+constexpr float kTimberStrandDepth = 7.25f;         // in.
 constexpr float kTimberStrandDeflection = 0.3125f;  // in.
 
 struct Member {
