@@ -9,6 +9,7 @@
 #include "criteria/criteria_reset.h"
 #include "criteria/form1_events.h"
 #include "criteria/hips_valleys.h"
+#include "criteria/material_group_caption.h"
 #include "numbers/calendar_time.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
@@ -18,8 +19,6 @@ namespace kelvorin::criteria {
 namespace {
 
 using state::Nds;
-
-constexpr const char* kPlainCaption = " Kelvorin Criteria Form 1";
 
 bool Chosen(forms::Form& form, const char* name) { return form.Ctl(name).Value() != 0; }
 
@@ -31,21 +30,14 @@ void ShowCaptionAndIncised(state::App& app, forms::Form& form)
         incised.SetVisible(true);
         return;
     }
-    if (app.nds.InForce(Nds::E1997)) {
-        form.SetCaption(kPlainCaption);
-        incised.SetVisible(true);
-        app.nds.SetFlag(Nds::E2001, 0);
-        app.nds.SetFlag(Nds::E2005, 0);
-        return;
-    }
-    constexpr std::array<Nds, 6> kOrder = {Nds::E2012, Nds::E2015, Nds::E2018, Nds::E2024, Nds::E2005, Nds::E2001};
-    for (Nds edition : kOrder) {
-        if (app.nds.Flag(edition) != -1) continue;
-        form.SetCaption(std::string(kPlainCaption) + "  NDS " + std::to_string(state::NdsYear(edition)));
-        incised.SetVisible(true);
-        return;
-    }
+    const std::optional<Nds> edition = app.nds.Current();
     // No edition in force: caption and incised box stay as they are.
+    if (!edition) return;
+    // NDS 1997 values are not named in this caption.
+    std::string caption = kPlainCaption;
+    if (*edition != Nds::E1997) caption += "  NDS " + std::to_string(state::NdsYear(*edition));
+    form.SetCaption(caption);
+    incised.SetVisible(true);
 }
 
 void ShowSpanTypePanels(state::App& app, forms::Form& form)
@@ -70,15 +62,6 @@ void ShowSpanTypePanels(state::App& app, forms::Form& form)
     }
 }
 
-// The factor "OK Calculate" multiplied the loads by, or 0 when it did not.
-double SpacingFactor(forms::Form& form)
-{
-    if (Chosen(form, "Ctr16")) return 1.3333;
-    if (Chosen(form, "Ctr19")) return 1.6;
-    if (Chosen(form, "ctr24")) return 2.0;
-    return 0.0;
-}
-
 void DivideBack(forms::Control& box, double factor)
 {
     // The general text keeps what the user typed (37.4 stays 37.4); a zero
@@ -86,10 +69,8 @@ void DivideBack(forms::Control& box, double factor)
     box.SetText(numbers::DoubleText(numbers::ReadNumber(box.Text()) / factor));
 }
 
-void UndoSpacing(forms::Form& form)
+void UndoSpacing(forms::Form& form, double factor)
 {
-    const double factor = SpacingFactor(form);
-    if (factor == 0.0) return;
     DivideBack(form.Ctl("UNIF"), factor);
     DivideBack(form.Ctl("LUNIF"), factor);
     for (std::int16_t i = 0; i < 6; ++i) {
@@ -138,12 +119,13 @@ void ActivateForm1(state::App& app, forms::Form& form)
     }
     form.Ctl("FramePSF").SetVisible(false);
     ShowSpanTypePanels(app, form);
-    // Hips and valleys take no spacing factor: it would not reach their
-    // reactions, so "OK Calculate" multiplied nothing there.
-    const bool hips = Chosen(form, "IncButton");
-    form.Ctl("Rep").SetEnabled(!hips);
-    if (form.Ctl("Rep").IsChecked() && calculated && !hips) UndoSpacing(form);
+    // Hips and valleys take no spacing factor (see spacing_factors.h).
+    form.Ctl("Rep").SetEnabled(!Chosen(form, "IncButton"));
+    // The boxes are divided by the factor they were multiplied by, whatever
+    // the options say by now.
+    if (calculated && app.session.spacing_factor_applied != 0) UndoSpacing(form, app.session.spacing_factor_applied);
     app.session.spacing_multiplied_flag = 0;
+    app.session.spacing_factor_applied = 0;
     if (calculated && !Chosen(form, "IncButton") && form.Ctl("Roofbutton").IsChecked()) UndoSlope(app, form);
 
     forms::Control& status = form.Ctl("SavePanel");

@@ -8,12 +8,12 @@
 
 #include "criteria/hips_valleys.h"
 #include "criteria/hips_valleys_load.h"
+#include "numbers/checked_math.h"
 #include "numbers/number_format.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "platform/message.h"
-#include "statics/checked_math.h"
 
 namespace kelvorin::criteria {
 namespace {
@@ -73,7 +73,7 @@ bool SetSpan(state::App& app, Form& form, float& span)
         return true;
     }
     if (box.Text().empty()) return Refuse(app, "Please enter a Span or select the Span Auto-calc feature.", box);
-    span = statics::Store(numbers::ReadNumber(box.Text()));
+    span = numbers::Store(numbers::ReadNumber(box.Text()));
     return true;
 }
 
@@ -97,7 +97,7 @@ bool LoadsFit(const hips::PanelLoads& typed, bool slope, double pitch, float are
     if (!std::isfinite(*plannedSpan)) return false;
     const float span = *plannedSpan;
     try {
-        for (double load : {typed.total, typed.live, typed.uniform_total, typed.uniform_live}) statics::Store(load);
+        for (double load : {typed.total, typed.live, typed.uniform_total, typed.uniform_live}) numbers::Store(load);
         hips::PanelLoads loads = typed;
         if (slope) {
             const auto texts = hips::AdjustForSlope(typed, hips::SlopeFactor(pitch, span));
@@ -106,7 +106,7 @@ bool LoadsFit(const hips::PanelLoads& typed, bool slope, double pitch, float are
         }
         hips::ComputeTriangleLoads(loads, area, fraction, span);
         return true;
-    } catch (const statics::StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         return false;
     }
 }
@@ -125,8 +125,8 @@ void AdjustDeadLoads(state::App& app, Form& form, float span)
     const bool slope = form.Ctl("Roofbutton").IsChecked();
     state::BeamLoads& loads = app.loads;
     loads.slope_factor = slope ? hips::SlopeFactor(Value(form, "Pitchtext"), span) : 1.0f;
-    loads.saved_increasing_load = statics::Store(Value(form, "IncTL"));
-    loads.saved_inc_uniform_load = statics::Store(Value(form, "IncUnifTL"));
+    loads.saved_increasing_load = numbers::Store(Value(form, "IncTL"));
+    loads.saved_inc_uniform_load = numbers::Store(Value(form, "IncUnifTL"));
     loads.roof_load_rewrites = {};
     if (!slope) return;
     const auto texts = hips::AdjustForSlope(TypedLoads(form), loads.slope_factor);
@@ -177,7 +177,7 @@ bool Calculate(state::App& app, Form& form)
     try {
         area = hips::PlanArea(side1, side2);
         span = hips::PlanDiagonal(side1, side2);
-    } catch (const statics::StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         return Refuse(app, kTooLarge, trib1);
     }
     const int areas = CheckedAreas(form);
@@ -209,7 +209,7 @@ bool RunHipsCalculator(state::App& app)
     const SuppressResetScope suppress(app);
     try {
         return Calculate(app, form);
-    } catch (const statics::StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         // Only an entry changed by the boxes' own rules could get here.
         return Refuse(app, kTooLarge, form.Ctl("Trib1"));
     }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "numbers/checked_math.h"
 #include "numbers/number_format.h"
-#include "statics/checked_math.h"
 
 namespace kelvorin::criteria::hips {
 
-using statics::Divide;
-using statics::Store;
+using numbers::Divide;
+using numbers::Store;
 
 float PlanArea(double a, double b) { return Store(a * b); }
 

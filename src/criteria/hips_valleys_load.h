@@ -3,7 +3,7 @@
 // roof plan, the roof-slope adjustment of the dead loads and the uniform load
 // that stands for the load rising from R1 to R2. Values are evaluated in
 // double and rounded once where the calculator stores a Single; a value
-// beyond the Single range throws statics::StaticsError.
+// beyond the Single range throws numbers::ArithmeticError.
 
 #include <string>
 

@@ -74,7 +74,7 @@ void SclSettings(state::App& app, Form& form)
     auto& cantUbl = form.Ctl("CantUBLtext");
     cantUbl.SetText("");
     ubl.SetText("");
-    const bool fullyBraced = app.nds.Flag(state::Nds::E1997) == -1;
+    const bool fullyBraced = app.nds.Current() == state::Nds::E1997;
     cantUbl.SetEnabled(!fullyBraced);
     ubl.SetEnabled(!fullyBraced);
     form.Ctl("UBLlabel").SetCaption(fullyBraced ? kFullyBracedCaption : kUnbracedCaption);

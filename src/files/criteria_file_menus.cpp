@@ -1,5 +1,8 @@
 #include "files/criteria_file_menus.h"
 
+#include <array>
+
+#include "criteria/material_group_caption.h"
 #include "files/criteria_reader.h"
 #include "files/criteria_writer.h"
 #include "files/data_record_menus.h"
@@ -33,12 +36,7 @@ void ShowSavedSelection(state::App& app, forms::Form& form)
 
 std::string EditionCaption(const state::NdsEdition& nds)
 {
-    const std::string start = " Kelvorin   Criteria Form 1  NDS ";
-    if (nds.Flag(Nds::E1997) != 0) return start + "1997 ";
-    for (Nds edition : {Nds::E2024, Nds::E2018, Nds::E2015, Nds::E2012, Nds::E2005}) {
-        if (nds.Flag(edition) == -1) return start + std::to_string(state::NdsYear(edition)) + " ";
-    }
-    return start + "2001 ";
+    return " Kelvorin   Criteria Form 1  NDS " + std::to_string(state::NdsYear(nds.NamedInCaptions())) + " ";
 }
 
 void ShowCaptionAndIncised(state::App& app, forms::Form& form)
@@ -47,7 +45,7 @@ void ShowCaptionAndIncised(state::App& app, forms::Form& form)
     if (inGrade) {
         form.SetCaption(EditionCaption(app.nds));
     } else {
-        form.SetCaption(" Kelvorin   Criteria Form 1" + std::string(21, ' ') + "Visit our Website at " + kWebAddress);
+        form.SetCaption(criteria::kPlainCaption);
     }
     constexpr std::int16_t kSteelPosition = 9;
     form.Ctl("Incised").SetVisible(inGrade && form.Ctl("Combo1").ListIndex() != kSteelPosition);

@@ -16,7 +16,4 @@ bool LoadCriteria(state::App& app);
 // "Load and Print...": "OK Calculate" only after a good load in this run.
 void LoadAndPrint(state::App& app);
 
-// The product's web address in the criteria form's plain caption.
-inline constexpr const char* kWebAddress = "www.kelvorin.com";
-
 }  // namespace kelvorin::files

@@ -1,5 +1,6 @@
 #include "files/custom_values_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "numbers/number_format.h"
@@ -182,21 +183,19 @@ std::string ModulusText(float e)
 
 std::string CourtesyAlert(const state::NdsEdition& nds)
 {
-    static constexpr std::array<Alert, 6> kAlerts{{
+    // With no edition in force the alert asks about NDS 2001.
+    static constexpr std::array<Alert, 7> kAlerts{{
         {Nds::E1997, "Courtesy Alert:      Are you loading NDS 1997 VALUES?", "1997"},
+        {Nds::E2001, "Courtesy Alert:   Are you loading NDS 2001 VALUES?", "2001"},
         {Nds::E2012, "Courtesy Alert:   Are you loading NDS 2012 VALUES?", "2012"},
         {Nds::E2015, "Courtesy Alert:   Are you loading NDS 2015 VALUES?", "2005"},
         {Nds::E2024, "Courtesy Alert:   Are you loading NDS 2024 VALUES?", "2005"},
         {Nds::E2018, "Courtesy Alert:   Are you loading NDS 2018 VALUES?", "2005"},
         {Nds::E2005, "Courtesy Alert:   Are you loading NDS 2005 VALUES?", "2005"},
     }};
-    Alert alert{Nds::E2001, "Courtesy Alert:   Are you loading NDS 2001 VALUES?", "2001"};
-    for (const Alert& candidate : kAlerts) {
-        if (nds.Flag(candidate.edition) == -1) {
-            alert = candidate;
-            break;
-        }
-    }
+    const Nds named = nds.NamedInCaptions();
+    const Alert& alert = *std::find_if(kAlerts.begin(), kAlerts.end(),
+                                       [named](const Alert& candidate) { return candidate.edition == named; });
     const std::string year = std::to_string(state::NdsYear(alert.edition));
     return std::string(alert.question) + "\r\rKelvorin is currently set to calculate using NDS " + alert.procedures +
            " procedures.\r\rIF these are NOT NDS " + year +

@@ -13,15 +13,13 @@ namespace {
 
 constexpr int kCustomValuesGroup = 8;
 
-bool UnderNds1997(const state::App& app) { return app.nds.InForce(state::Nds::E1997); }
+bool UnderNds1997(const state::App& app) { return app.nds.Current() == state::Nds::E1997; }
 
+// NDS 1997, NDS 2001 or no edition.
 bool Before2005(const state::App& app)
 {
-    for (state::Nds edition : {state::Nds::E2005, state::Nds::E2012, state::Nds::E2015, state::Nds::E2018,
-                               state::Nds::E2024}) {
-        if (app.nds.InForce(edition)) return false;
-    }
-    return true;
+    const std::optional<state::Nds> edition = app.nds.Current();
+    return !edition || *edition < state::Nds::E2005;
 }
 
 void FillSizeFactorRow(state::App& app, RecordLabels& labels)
@@ -92,7 +90,7 @@ void FillStability(state::App& app, RecordLabels& labels)
 
 // The source of user reference values, or a slenderness failure. The
 // banner starts empty so that no earlier record's banner stays.
-void FillBanner(state::App& app, RecordLabels& labels)
+void FillBanner(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
     labels.Empty("Label194");
     if (On(app.form("Form1").Ctl("group", kCustomValuesGroup))) {
@@ -114,7 +112,8 @@ void FillBanner(state::App& app, RecordLabels& labels)
                 "Values form and check either MSR/MEL 'OR' So. Pine Custom Values");
         }
     }
-    if (app.stability.rb_over_50_flag == -1 || app.stability.overhang_rb_over_50_flag == -1) {
+    // The slenderness that fails bending in the check table.
+    if (verdict.rb_over_50) {
         labels.Set("Label194", "FAILURE: Rb > 50!");
     }
 }
@@ -175,11 +174,11 @@ void FillWetAndIncisedRow(state::App& app, RecordLabels& labels)
     }
 }
 
-void FillWoodPath(state::App& app, RecordLabels& labels)
+void FillWoodPath(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
     ShowWoodRows(labels);
     FillStability(app, labels);
-    FillBanner(app, labels);
+    FillBanner(app, verdict, labels);
     const std::string duration = Format(app.adjustment_factors.cd, "#0.00");
     labels.Set("Label36", duration);
     labels.Set("Label40", duration);
@@ -248,12 +247,12 @@ void FillPointLoadBearings(state::App& app, RecordLabels& labels)
 
 }  // namespace
 
-void FillAdjustments(state::App& app, forms::Form& record)
+void FillAdjustments(state::App& app, const wood::MemberVerdict& verdict, forms::Form& record)
 {
     RecordLabels labels(record);
     FillSizeFactorRow(app, labels);
     if (app.session.steel_beam_flag == 0) {
-        FillWoodPath(app, labels);
+        FillWoodPath(app, verdict, labels);
         return;
     }
     FillSteelFcColumn(app, labels);

@@ -1,59 +1,70 @@
 // The check table: actual, critical, status and ratio of the six checks,
-// the live-load rows beside it and the adjusted shear value.
-
-#include <cmath>
+// the live-load rows beside it and the adjusted shear value. Every status
+// and ratio comes from the member's verdict, the one the test report shows.
 
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
+#include "wood/member_verdict.h"
 
 namespace kelvorin::records {
 namespace {
 
-const char* Status(bool fails) { return fails ? "Fails" : "OK"; }
+using wood::Check;
+using wood::CheckStatus;
 
-void FillSection(state::App& app, RecordLabels& labels)
+// The span checks say "Fails"; the overhang checks use the test report's
+// words, "Fail", and stay empty where the check does not apply.
+const char* SpanStatus(const wood::MemberVerdict& verdict, Check check)
 {
-    const float sReq = app.design_checks.s_req;
-    const float s = app.member_section.s;
-    labels.Set("Label13", Format(sReq, "####0.00"));
-    labels.Set("Label14", Format(s, "####0.00"));
-    labels.Set("Label111", Status(s < sReq));
+    return verdict.Of(check) == CheckStatus::Fail ? "Fails" : "OK";
+}
+const char* OverhangStatus(const wood::MemberVerdict& verdict, Check check)
+{
+    switch (verdict.Of(check)) {
+    case CheckStatus::Pass: return "OK";
+    case CheckStatus::Fail: return "Fail";
+    case CheckStatus::NotApplicable: break;
+    }
+    return "";
 }
 
-void FillShear(state::App& app, RecordLabels& labels)
+std::string Ratio(const wood::MemberVerdict& verdict, Check check)
 {
-    const state::DesignValues& values = app.design_values;
-    // The stress acts either way along the member: its magnitude counts, as
-    // in the test report.
-    const float fvActual = std::fabs(app.design_checks.fv_actual);
-    const bool noSplits = app.design_checks.ch_no_splits_flag == -1;
+    const wood::CheckVerdict& judged = verdict.At(check);
+    return Percent(Quotient(judged.demand, judged.capacity));
+}
+
+void FillSection(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
+{
+    labels.Set("Label13", Format(app.design_checks.s_req, "####0.00"));
+    labels.Set("Label14", Format(app.member_section.s, "####0.00"));
+    labels.Set("Label111", SpanStatus(verdict, Check::Bending));
+}
+
+void FillShear(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
+{
+    const wood::CheckVerdict& shear = verdict.At(Check::Shear);
     labels.Set("Label15", Format(app.design_checks.a_req, "#,##0.00"));
     labels.Set("Label16", Format(app.member_section.a, "#,##0.00"));
-    if (!noSplits && values.fv_prime >= fvActual) {
-        labels.Set("Label26", Format(values.fv_prime, "####"));
-        labels.Set("Label112", "OK");
-    } else if (noSplits && values.fv_prime_no_splits >= fvActual) {
-        // The area a member with no splits needs: the required area scaled
-        // by F'v over the no-splits value.
-        if (values.fv_prime_no_splits == 0) throw RecordFault("division by zero");
-        const double areaNoSplits = static_cast<double>(app.design_checks.a_req) * values.fv_prime /
-                                    values.fv_prime_no_splits;
-        labels.Set("Label15", Format(areaNoSplits, "#,##0.00"));
-        labels.Set("Label26", Format(values.fv_prime_no_splits, "####"));
-        labels.Set("Label112", "OK");
-    } else {
-        labels.Set("Label112", "Fails");
-        labels.Set("Label26", Format(values.fv_prime, "####"));
+    if (verdict.shear_as_no_splits) {
+        // The area a member with no splits needs: the stress the member
+        // carries over its area, at the no-splits F'v.
+        labels.Set("Label15",
+                   Format(Quotient(static_cast<double>(shear.demand) * app.member_section.a, shear.capacity),
+                          "#,##0.00"));
     }
+    // The F'v that decided: twice the no-splits value for such a member.
+    labels.Set("Label26", Format(shear.capacity, "####"));
+    labels.Set("Label112", SpanStatus(verdict, Check::Shear));
 }
 
-void FillLiveLoadRows(state::App& app, RecordLabels& labels)
+void FillLiveLoadRows(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
     const state::Deflections& defl = app.analysis.deflection;
     if (defl.defl_live_flag == -1) {
         labels.Set("Label109", Format(defl.defl_live_allow, "0.00"));
         labels.Set("Label110", "LL Defl");
-        labels.Set("Label155", Percent(Quotient(std::fabs(defl.defl_live), defl.defl_live_allow)));
+        labels.Set("Label155", Ratio(verdict, Check::LiveDeflection));
         labels.Set("Label145", Format(app.analysis.r2_live, "####") + " #");
         labels.Set("Label64", Format(app.analysis.r1_live, "###0") + " #");
         labels.Set("Label53", "Reaction 2 LL");
@@ -65,22 +76,18 @@ void FillLiveLoadRows(state::App& app, RecordLabels& labels)
     }
 }
 
-void FillRatios(state::App& app, RecordLabels& labels)
+void FillRatios(const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
-    const state::DesignValues& values = app.design_values;
-    const state::Deflections& defl = app.analysis.deflection;
-    labels.Set("Label152", Percent(Quotient(app.design_checks.s_req, app.member_section.s)));
-    const float shearCapacity =
-        app.design_checks.ch_no_splits_flag == 0 ? values.fv_prime : values.fv_prime_no_splits;
-    labels.Set("Label153", Percent(Quotient(std::fabs(app.design_checks.fv_actual), shearCapacity)));
-    labels.Set("Label154", Percent(Quotient(std::fabs(defl.defl_total), defl.defl_total_allow)));
+    labels.Set("Label152", Ratio(verdict, Check::Bending));
+    labels.Set("Label153", Ratio(verdict, Check::Shear));
+    labels.Set("Label154", Ratio(verdict, Check::TotalDeflection));
 }
 
-void FillSpanLiveDeflection(state::App& app, RecordLabels& labels)
+void FillSpanLiveDeflection(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
     const state::Deflections& defl = app.analysis.deflection;
     const std::string limit = "L / " + app.form("Form1").Ctl("LMaxDefl").Text();
-    if (std::fabs(defl.defl_live) > defl.defl_live_allow) {
+    if (verdict.Of(Check::LiveDeflection) == CheckStatus::Fail) {
         labels.Set("Label106", Format(defl.defl_live, "0.00"));
         labels.Set("Label114", "Fails");
         labels.Set("Label45", limit);
@@ -102,7 +109,7 @@ void FillSpanLiveDeflection(state::App& app, RecordLabels& labels)
     }
 }
 
-void FillOverhangLive(state::App& app, RecordLabels& labels)
+void FillOverhangLive(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
     const state::Deflections& defl = app.analysis.deflection;
     if (defl.defl_overhang_live_flag != -1) {
@@ -116,13 +123,12 @@ void FillOverhangLive(state::App& app, RecordLabels& labels)
     labels.Set("Label148", "OH LL Actual Defl");
     labels.Set("Label162", Format(defl.defl_overhang_live, "0.#0"));
     labels.Set("Label163", Format(defl.defl_overhang_live_allow, "0.#0"));
-    labels.Set("Label164", CaptionOr(app.form("Form5"), "OHLDeflStatus"));
-    labels.Set("Label165",
-               Percent(Quotient(std::fabs(defl.defl_overhang_live), defl.defl_overhang_live_allow)));
+    labels.Set("Label164", OverhangStatus(verdict, Check::OverhangLiveDeflection));
+    labels.Set("Label165", Ratio(verdict, Check::OverhangLiveDeflection));
     labels.Set("Label149", SpanRatioText(defl.defl_overhang_live_ratio));
 }
 
-void FillOverhang(state::App& app, RecordLabels& labels)
+void FillOverhang(state::App& app, const wood::MemberVerdict& verdict, RecordLabels& labels)
 {
     if (!On(app.form("Form1").Ctl("OHbutton"))) {
         for (const char* name : {"Label146", "Label147", "Label148", "Label149", "Label156", "Label157",
@@ -138,28 +144,27 @@ void FillOverhang(state::App& app, RecordLabels& labels)
     labels.Set("Label158", Format(defl.defl_overhang_total_allow, "0.#0"));
     const bool tiny = defl.defl_overhang_total > 0 && defl.defl_overhang_total < 0.01f;
     labels.Set("Label157", tiny ? "<0.01" : Format(defl.defl_overhang_total, "0.#0"));
-    labels.Set("Label159", CaptionOr(app.form("Form5"), "OHDeflStatus"));
-    labels.Set("Label160",
-               Percent(Quotient(std::fabs(defl.defl_overhang_total), defl.defl_overhang_total_allow)));
+    labels.Set("Label159", OverhangStatus(verdict, Check::OverhangTotalDeflection));
+    labels.Set("Label160", Ratio(verdict, Check::OverhangTotalDeflection));
     labels.Set("Label147", SpanRatioText(defl.defl_overhang_total_ratio));
-    FillOverhangLive(app, labels);
+    FillOverhangLive(app, verdict, labels);
 }
 
 }  // namespace
 
-void FillCheckTable(state::App& app, forms::Form& record)
+void FillCheckTable(state::App& app, const wood::MemberVerdict& verdict, forms::Form& record)
 {
     RecordLabels labels(record);
     const state::Deflections& defl = app.analysis.deflection;
-    FillSection(app, labels);
-    FillShear(app, labels);
+    FillSection(app, verdict, labels);
+    FillShear(app, verdict, labels);
     labels.Set("Label17", Format(defl.defl_total_allow, "0.00"));
     labels.Set("Label18", Format(defl.defl_total, "0.00"));
-    labels.Set("Label113", Status(std::fabs(defl.defl_total) > defl.defl_total_allow));
-    FillLiveLoadRows(app, labels);
-    FillRatios(app, labels);
-    FillSpanLiveDeflection(app, labels);
-    FillOverhang(app, labels);
+    labels.Set("Label113", SpanStatus(verdict, Check::TotalDeflection));
+    FillLiveLoadRows(app, verdict, labels);
+    FillRatios(verdict, labels);
+    FillSpanLiveDeflection(app, verdict, labels);
+    FillOverhang(app, verdict, labels);
 }
 
 }  // namespace kelvorin::records

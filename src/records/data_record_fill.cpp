@@ -27,9 +27,12 @@ void WriteRecord(state::App& app, forms::Form& record)
     FillHeaderLines(app, record);
     FillSelectedMember(app, record);
     FillConditions(app, record);
-    FillCheckTable(app, record);
+    // The record shows the results of a check that completed, as the test
+    // report did, judged by the same verdict.
+    const wood::MemberVerdict verdict = wood::JudgeMember(app, wood::CheckOutcome{});
+    FillCheckTable(app, verdict, record);
     FillDesignValues(app, record);
-    FillAdjustments(app, record);
+    FillAdjustments(app, verdict, record);
     FillDataRows(app, record);
     FillLoadsTable(app, record);
     CompactLoadsTable(app, record);

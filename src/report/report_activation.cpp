@@ -1,5 +1,6 @@
 #include "report/report_activation.h"
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/number_reading.h"
 #include "platform/message.h"
@@ -7,12 +8,11 @@
 #include "report/report_status.h"
 #include "report/size_steps.h"
 #include "shell/form_centring.h"
-#include "statics/criteria_reading.h"
 
 namespace kelvorin::report {
 namespace {
 
-using statics::IsOn;
+using criteria::IsOn;
 
 void ShowOverhangNotice(forms::Form& form5, bool overhang)
 {

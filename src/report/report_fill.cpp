@@ -3,14 +3,13 @@
 #include <cmath>
 #include <exception>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "custom/scl_products.h"
 #include "forms/runtime.h"
 #include "numbers/number_format.h"
 #include "platform/message.h"
 #include "report/report_fill_texts.h"
 #include "report/test_report_layout.h"
-#include "statics/criteria_reading.h"
 #include "steel/steel_checks.h"
 #include "wood/adjustment_factors_app.h"
 #include "wood/member_verdict.h"
@@ -18,8 +17,8 @@
 namespace kelvorin::report {
 namespace {
 
+using criteria::IsOn;
 using numbers::FormatNumber;
-using statics::IsOn;
 using wood::Check;
 using wood::CheckStatus;
 
@@ -153,6 +152,12 @@ private:
         if (fails) control.SetForeColor(forms::kDarkRed);
     }
 
+    std::string Ratio(Check check)
+    {
+        const wood::CheckVerdict& judged = verdict_.At(check);
+        return Percent(judged.demand, judged.capacity);
+    }
+
     void Inapplicable(std::string_view heading) { Ctl(heading).SetForeColor(kInapplicableGrey); }
 
     void Bending()
@@ -160,7 +165,7 @@ private:
         Ctl("SectionReq").SetCaption(FormatNumber(app_.design_checks.s_req, "#,##0.00"));
         Ctl("SectionProp").SetCaption(FormatNumber(app_.member_section.s, "#,##0.00"));
         ShowStatus("SecStatus", verdict_.Of(Check::Bending));
-        Ctl("SecPercent").SetCaption(Percent(app_.design_checks.s_req, app_.member_section.s));
+        Ctl("SecPercent").SetCaption(Ratio(Check::Bending));
     }
 
     void Shear()
@@ -169,6 +174,8 @@ private:
         Ctl("ShearReq").SetCaption(fv_actual < 0 ? "0" : FormatNumber(app_.design_checks.a_req, "#,##0.00"));
         Ctl("ShearProp").SetCaption(FormatNumber(app_.member_section.a, "#,##0.00"));
         ShowStatus("ShearStatus", verdict_.Of(Check::Shear));
+        // Against the member's own F'v, even where it passes as a member
+        // without splits (the no-splits note says so).
         Ctl("HorPercent").SetCaption(Percent(std::fabs(fv_actual), app_.design_values.fv_prime));
     }
 
@@ -177,7 +184,7 @@ private:
         Ctl("DeflReq").SetCaption(FormatNumber(Defl().defl_total_allow, "0.#0"));
         Ctl("DeflProp").SetCaption(FormatNumber(Defl().defl_total, "0.#0"));
         ShowStatus("DeflStatus", verdict_.Of(Check::TotalDeflection));
-        Ctl("DeflPercent").SetCaption(Percent(std::fabs(Defl().defl_total), Defl().defl_total_allow));
+        Ctl("DeflPercent").SetCaption(Ratio(Check::TotalDeflection));
     }
 
     void LiveDeflection()
@@ -185,7 +192,7 @@ private:
         if (Defl().defl_live_flag != -1) return Inapplicable("Label5");
         Ctl("LDeflReq").SetCaption(FormatNumber(Defl().defl_live_allow, "0.#0"));
         Ctl("LDeflProp").SetCaption(FormatNumber(Defl().defl_live, "0.#0"));
-        Ctl("LDeflPercent").SetCaption(Percent(std::fabs(Defl().defl_live), Defl().defl_live_allow));
+        Ctl("LDeflPercent").SetCaption(Ratio(Check::LiveDeflection));
         ShowStatus("LDeflStatus", verdict_.Of(Check::LiveDeflection));
     }
 
@@ -198,12 +205,12 @@ private:
         const state::Deflections& d = Defl();
         Ctl("OHDeflReq").SetCaption(FormatNumber(d.defl_overhang_total_allow, "0.00"));
         Ctl("OHDeflProp").SetCaption(FormatNumber(d.defl_overhang_total, "0.00"));
-        Ctl("OHDeflPercent").SetCaption(Percent(std::fabs(d.defl_overhang_total), d.defl_overhang_total_allow));
+        Ctl("OHDeflPercent").SetCaption(Ratio(Check::OverhangTotalDeflection));
         ShowStatus("OHDeflStatus", verdict_.Of(Check::OverhangTotalDeflection));
         if (d.defl_overhang_live_flag != -1) return Inapplicable("Label8");
         Ctl("OHLDeflReq").SetCaption(FormatNumber(d.defl_overhang_live_allow, "0.00"));
         Ctl("OHLDeflProp").SetCaption(FormatNumber(d.defl_overhang_live, "0.00"));
-        Ctl("OHLDeflPercent").SetCaption(Percent(std::fabs(d.defl_overhang_live), d.defl_overhang_live_allow));
+        Ctl("OHLDeflPercent").SetCaption(Ratio(Check::OverhangLiveDeflection));
         ShowStatus("OHLDeflStatus", verdict_.Of(Check::OverhangLiveDeflection));
     }
 
@@ -311,7 +318,7 @@ private:
     {
         forms::Control& alert = Ctl("DeflTooHigh");
         if (verdict_.rb_over_50) return alert.SetCaption(kRbOver50Alert);
-        if (TimberStrandTrips()) return alert.SetCaption(kTimberStrandAlert);
+        if (verdict_.timber_strand_limit) return alert.SetCaption(kTimberStrandAlert);
         for (const GridColumn& column : kGridColumns) {
             if (Ctl(column.status).Caption() == "Fail") return;
         }
@@ -319,25 +326,6 @@ private:
         for (float each : {d.defl_total, d.defl_live, d.defl_overhang_total, d.defl_overhang_live}) {
             if (std::fabs(each) > 0.33f) return alert.SetCaption(kCourtesyAlert);
         }
-    }
-
-    // The 1.3E TimberStrand at 7-1/4 in. deep or less is limited to 5/16 in.
-    bool TimberStrandTrips()
-    {
-        if (!scl_ || app_.form("Form2").Ctl("Combo1").ListIndex() != custom::kTimberStrand13E) return false;
-        if (!(app_.member_section.depth <= 7.25f)) return false;
-        const state::Deflections& d = Defl();
-        const std::array<std::pair<float, const char*>, 4> deflections{{{d.defl_total, "DeflStatus"},
-                                                                        {d.defl_live, "LDeflStatus"},
-                                                                        {d.defl_overhang_total, "OHDeflStatus"},
-                                                                        {d.defl_overhang_live, "OHLDeflStatus"}}};
-        for (const auto& [deflection, panel] : deflections) {
-            if (std::fabs(deflection) > 0.3125f) {
-                ShowStatus(panel, CheckStatus::Fail);
-                return true;
-            }
-        }
-        return false;
     }
 
     void Reactions()

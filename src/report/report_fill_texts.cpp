@@ -22,12 +22,7 @@ std::string ReactionLine(const char* lead, const char* load, float r1, float r2)
 
 std::string EditionText(const state::NdsEdition& nds)
 {
-    using state::Nds;
-    if (nds.Flag(Nds::E1997) == -1) return "NDS 1997 Values";
-    for (Nds edition : {Nds::E2012, Nds::E2015, Nds::E2018, Nds::E2024, Nds::E2005}) {
-        if (nds.Flag(edition) == -1) return "NDS " + std::to_string(state::NdsYear(edition)) + " Values";
-    }
-    return "NDS 2001 Values";
+    return "NDS " + std::to_string(state::NdsYear(nds.NamedInCaptions())) + " Values";
 }
 
 std::string SteelTypeText(SteelType type, bool ksi50)

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "forms/runtime.h"
 #include "numbers/number_reading.h"
@@ -9,12 +10,11 @@
 #include "platform/message.h"
 #include "report/report_fill.h"
 #include "report/step_snapshot.h"
-#include "statics/criteria_reading.h"
 
 namespace kelvorin::report {
 namespace {
 
-using statics::IsOn;
+using criteria::IsOn;
 
 enum class Direction { Up, Down };
 

@@ -60,24 +60,17 @@ void FillFonts(state::App& app, forms::Form& form, bool select)
     if (match >= 0) fonts.SetListIndex(match);
 }
 
-// The option of the edition in force; NDS 2015 when none is (not 2018).
-const char* OptionInForce(const state::NdsEdition& nds)
-{
-    for (Nds edition : {Nds::E2024, Nds::E2018, Nds::E2015, Nds::E2012, Nds::E2005, Nds::E2001}) {
-        if (nds.Flag(edition) == -1) return EditionOptionName(edition);
-    }
-    return EditionOptionName(Nds::E2015);
-}
-
 void SelectEditionInForce(state::App& app, forms::Form& form)
 {
-    if (app.nds.Flag(Nds::E1997) == -1) {
+    const std::optional<Nds> edition = app.nds.Current();
+    if (edition == Nds::E1997) {
         form.Ctl(EditionOptionName(Nds::E1997)).SetValue(true);
         form.Ctl("defINGRADE").SetValue(std::int16_t{0});
         return;
     }
     form.Ctl(EditionOptionName(Nds::E1997)).SetValue(false);
-    form.Ctl(OptionInForce(app.nds)).SetValue(true);
+    // NDS 2015 when no edition is in force (not 2018).
+    form.Ctl(EditionOptionName(edition.value_or(Nds::E2015))).SetValue(true);
     form.Ctl("defINGRADE").SetValue(std::int16_t{1});
 }
 

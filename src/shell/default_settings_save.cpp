@@ -139,13 +139,9 @@ void ShowEditionOnCriteriaForm(state::App& app, const SavedChoices& choices)
         incised.SetValue(std::int16_t{0});
         return;
     }
-    std::optional<int> year;
-    if (app.nds.Flag(Nds::E1997) != 0) year = 1997;
-    for (Nds edition : {Nds::E2024, Nds::E2018, Nds::E2015, Nds::E2012, Nds::E2005, Nds::E2001}) {
-        if (!year && app.nds.Flag(edition) == -1) year = state::NdsYear(edition);
-    }
-    if (!year) return;
-    criteria.SetCaption(" Kelvorin Criteria Form 1  NDS " + std::to_string(*year));
+    const std::optional<Nds> edition = app.nds.Current();
+    if (!edition) return;
+    criteria.SetCaption(" Kelvorin Criteria Form 1  NDS " + std::to_string(state::NdsYear(*edition)));
     incised.SetVisible(true);
     incised.SetValue(std::int16_t{0});
 }

@@ -10,16 +10,11 @@ int NdsYear(Nds edition)
 
 void NdsEdition::SetFlag(Nds edition, std::int16_t value)
 {
-    if (value != 0) flags_.fill(0);
-    flags_[Slot(edition)] = value != 0 ? std::int16_t{-1} : std::int16_t{0};
-}
-
-std::optional<Nds> NdsEdition::Current() const
-{
-    for (Nds edition : kAllNds) {
-        if (InForce(edition)) return edition;
+    if (value != 0) {
+        current_ = edition;
+    } else if (current_ == edition) {
+        current_.reset();
     }
-    return std::nullopt;
 }
 
 }  // namespace kelvorin::state

@@ -1,7 +1,9 @@
 #pragma once
-// The NDS edition in force: seven Integer flags, -1 for the edition in
-// force. At most one is set: setting one clears the other six; clearing
-// one touches only itself. With none set, no edition is in force.
+// The NDS edition in force: one edition or none. Current() is the one
+// answer every reader asks. The program and its files speak of seven
+// Integer flags, -1 for the edition in force; they are a view of it:
+// setting one puts that edition in force, clearing one clears it only
+// when it is the edition in force.
 
 #include <array>
 #include <cstdint>
@@ -17,16 +19,17 @@ int NdsYear(Nds edition);
 
 class NdsEdition {
 public:
-    std::int16_t Flag(Nds edition) const { return flags_[Slot(edition)]; }
-    bool InForce(Nds edition) const { return Flag(edition) != 0; }
-    // -1 sets the edition (clearing the others), 0 clears only this one.
+    // The edition in force, if any.
+    std::optional<Nds> Current() const { return current_; }
+    // The edition a caption names: the one in force, NDS 2001 when none is.
+    Nds NamedInCaptions() const { return current_.value_or(Nds::E2001); }
+    // The flag of an edition as the record files hold it: -1 in force, else 0.
+    std::int16_t Flag(Nds edition) const { return current_ == edition ? std::int16_t{-1} : std::int16_t{0}; }
+    // -1 puts the edition in force; 0 clears it when it is the one in force.
     void SetFlag(Nds edition, std::int16_t value);
-    // The edition whose flag is set, if any.
-    std::optional<Nds> Current() const;
 
 private:
-    static std::size_t Slot(Nds edition) { return static_cast<std::size_t>(edition); }
-    std::array<std::int16_t, 7> flags_{};
+    std::optional<Nds> current_;
 };
 
 }  // namespace kelvorin::state

@@ -27,6 +27,9 @@ struct SessionState {
     // Not 0 after "OK Calculate" multiplied the loads by the spacing factor,
     // until the criteria form's next activation divides them back.
     std::int16_t spacing_multiplied_flag = 0;
+    // The factor the load boxes were multiplied by, 0 when none: the one the
+    // activation divides them back by.
+    double spacing_factor_applied = 0;
     std::int16_t criteria_loaded_flag = 0;
     std::int16_t criteria_saving_flag = 0;  // -1 while the criteria file writer fills its record
     std::int16_t new_beam_declined_flag = 0;

@@ -20,7 +20,7 @@ struct StaticsTargets {
 // Runs the statics on plain inputs. The caller has cleared the design,
 // maximum and overhang moments of the run. Progress: 10 after the
 // reactions, then the station steps' values (none for multiple spans).
-// A floating-point fault throws StaticsError, leaving what was stored.
+// A floating-point fault throws numbers::ArithmeticError, leaving what was stored.
 void AnalyseBeam(const BeamInput& input, StaticsTargets targets, const Progress& progress);
 
 // The inputs as Form1 and the hips-and-valleys calculator left them.
@@ -28,7 +28,7 @@ BeamInput ReadBeamInput(state::App& app);
 
 // Runs the statics on the application's criteria into its shared state;
 // when the load parts are done (progress 95) the criteria form's pointer
-// returns to the default. Throws StaticsError for the caller's trap.
+// returns to the default. Throws numbers::ArithmeticError for the caller's trap.
 void AnalyseBeam(state::App& app, const Progress& progress);
 
 }  // namespace kelvorin::statics

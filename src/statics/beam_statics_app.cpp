@@ -1,10 +1,14 @@
 // The statics over the application: inputs from Form1, results into the
 // shared state.
 
+#include "criteria/criteria_reading.h"
 #include "statics/beam_statics.h"
-#include "statics/criteria_reading.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::ReadLoadBoxes;
+using criteria::SpanTypeOf;
 
 BeamInput ReadBeamInput(state::App& app)
 {

@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "statics/criteria_validation_refusal.h"
 #include "statics/load_boxes.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+using numbers::Store;
+
 namespace {
 
 using platform::MsgAnswer;

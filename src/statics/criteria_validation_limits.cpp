@@ -1,12 +1,15 @@
 // The checks that need the load sums of the boxes as typed: the deflection
 // limits, and live loads that exceed their total loads.
 
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
 #include "statics/criteria_validation.h"
 #include "statics/criteria_validation_refusal.h"
 #include "statics/load_boxes.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+
 namespace {
 
 using platform::MsgIcon;

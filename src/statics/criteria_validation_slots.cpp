@@ -2,11 +2,14 @@
 // every partial load its start and end, and no position stands alone.
 // Each slot is tested completely before the next.
 
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
 #include "statics/criteria_validation_refusal.h"
 #include "statics/load_boxes.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+
 namespace {
 
 Refusal At(forms::Form& form1, const char* message, const char* box, std::int16_t index)

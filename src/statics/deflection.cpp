@@ -1,9 +1,13 @@
 #include "statics/deflection.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "statics/deflection_parts.h"
 
 namespace kelvorin::statics {
+
+using numbers::Divide;
+using numbers::Store;
+
 namespace {
 
 constexpr double kSimpleSpan = 0.013;

@@ -35,7 +35,7 @@ struct DeflectionInput {
 bool AnyLiveLoad(const DeflectionInput& input);
 
 // Writes the deflections into out in the routine's order. A floating-point
-// fault throws StaticsError; out then holds what was written before it.
+// fault throws numbers::ArithmeticError; out then holds what was written before it.
 void ComputeDeflection(const DeflectionInput& input, state::Deflections& out);
 
 DeflectionInput ReadDeflectionInput(state::App& app, const DeflectionMember& member);

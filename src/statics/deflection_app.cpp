@@ -1,11 +1,17 @@
 // The deflection routine over the application, with its error trap.
 
+#include "criteria/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "platform/message.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
 #include "statics/deflection.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+using criteria::ReadLoadBoxes;
+using criteria::SpanTypeOf;
+
 namespace {
 
 // A successful run leaves alone what the routine does not write: the tip
@@ -47,7 +53,7 @@ bool ComputeDeflection(state::App& app, const DeflectionMember& member)
     state::Deflections fresh;
     try {
         ComputeDeflection(input, fresh);
-    } catch (const StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         app.analysis.deflection = fresh;
         app.platform().ShowMessage("Error in deflection calc", platform::MsgIcon::Exclamation);
         return false;

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::statics {
+
+using numbers::Divide;
+using numbers::Store;
+
 namespace {
 
 constexpr int kSpanStations = 200;

@@ -1,8 +1,10 @@
 #include "statics/design_moment.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::statics {
+
+using numbers::Store;
 
 float DesignMomentFor(SpanType type, float max_moment, float overhang_moment, double span, double uniform)
 {

@@ -1,11 +1,14 @@
 #include "statics/hand_off.h"
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/criteria_reading.h"
 #include "statics/hand_off_forms.h"
 #include "statics/ok_calculate_busy.h"
 
 namespace kelvorin::statics {
+
+using criteria::IsOn;
+
 namespace {
 
 // plf per square inch of section: wood of about 35 pounds per cubic foot.

@@ -2,17 +2,22 @@
 // valley in Form17, shown modally; for the other span types the checks of
 // the entered loads, then Form11 without values, with the long-overhang note.
 
+#include "criteria/criteria_reading.h"
 #include "criteria/hips_valleys.h"
+#include "numbers/checked_math.h"
 #include "numbers/number_format.h"
 #include "platform/message.h"
-#include "statics/checked_math.h"
 #include "statics/entry_diagrams.h"
-#include "statics/criteria_reading.h"
 #include "statics/load_diagram.h"
 #include "statics/load_diagram_checks.h"
 #include "statics/load_diagram_form11.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+using numbers::Store;
+
 namespace {
 
 using forms::Form;
@@ -90,7 +95,7 @@ void ViewLoadDiagram(state::App& app)
         } else {
             ShowLoadLocations(app, form1);
         }
-    } catch (const StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         app.platform().ShowMessage("Error in loading or location entry", platform::MsgIcon::Exclamation);
     }
 }

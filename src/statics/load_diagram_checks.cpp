@@ -1,8 +1,12 @@
 #include "statics/load_diagram_checks.h"
 
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+
 namespace {
 
 using Refusal = std::optional<DiagramRefusal>;

@@ -4,18 +4,24 @@
 #include <algorithm>
 #include <string>
 
+#include "criteria/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "numbers/number_format.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "platform/message.h"
 #include "shell/form_centring.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
 #include "statics/load_diagram.h"
 #include "statics/load_diagram_form11.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+using numbers::Divide;
+using numbers::Store;
+
 namespace {
 
 using forms::Control;
@@ -30,7 +36,7 @@ constexpr float kTipOffset = 115;     // keeps a letter at the overhang's tip on
 // "Type mismatch", as the layout's own run-time error.
 double StrictNumber(const std::string& text)
 {
-    if (!numbers::IsNumeric(text)) throw StaticsError("Type mismatch");
+    if (!numbers::IsNumeric(text)) throw numbers::ArithmeticError("Type mismatch");
     return numbers::ReadNumber(text);
 }
 
@@ -112,7 +118,7 @@ void PlacePartialLoads(Form& form, Form& form1, float span, bool overhang)
         const double start = StrictBox(form1, "BEGP", i);
         const double end = StrictBox(form1, "ENDP", i);
         const double width = Across(end - start, span);
-        if (width < 0) throw StaticsError("Invalid property value");
+        if (width < 0) throw numbers::ArithmeticError("Invalid property value");
         row.SetLeft(static_cast<float>(kDiagramLeft + Across(start, span)));
         row.SetWidth(static_cast<float>(width));
         row.SetVisible(true);
@@ -155,7 +161,7 @@ void LayOut(state::App& app, Form& form, Form& form1)
     std::int16_t overhangWidth = 0;
     if (overhang) {
         const auto width = numbers::ToInteger(Across(overhangLength, span));
-        if (!width) throw StaticsError(kOverflowText);
+        if (!width) throw numbers::ArithmeticError(numbers::kOverflowText);
         overhangWidth = *width;
     }
     WriteSpanTexts(form, form1, overhangLength, overhangWidth);
@@ -194,7 +200,7 @@ void LoadForm11(state::App& app, Form& form)
             if (form1.Ctl("Span").Text().empty()) return;
         }
         LayOut(app, form, form1);
-    } catch (const StaticsError& error) {
+    } catch (const numbers::ArithmeticError& error) {
         app.platform().ShowMessage(error.what(), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
                                    {.title = "Error in loading or location entry, form 11 load."});
     }

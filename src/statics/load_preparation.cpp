@@ -1,10 +1,16 @@
 #include "statics/load_preparation.h"
 
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "statics/load_totals.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+using criteria::ReadLoadBoxes;
+using numbers::Store;
+
 namespace {
 
 constexpr const char* kDeadLoadOnlyAdvice =
@@ -57,15 +63,6 @@ void CautionSlopeOnDeadLoads(state::App& app)
         "Slope Adjustment is checked and no live loads are entered. All total loads are assumed to be entirely "
         "Dead Loads and will be increased for the slope of the roof.",
         platform::MsgIcon::None, platform::MsgButtons::Ok, {.beep = true});
-}
-
-double SpacingFactorOf(forms::Form& form1)
-{
-    if (!IsOn(form1, "Rep") || IsOn(form1, "Ctr0") || IsOn(form1, "Ctr12")) return 0;
-    if (IsOn(form1, "Ctr16")) return 1.3333;
-    if (IsOn(form1, "Ctr19")) return 1.6;
-    if (IsOn(form1, "ctr24")) return 2;
-    return 0;
 }
 
 }  // namespace kelvorin::statics

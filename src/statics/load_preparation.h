@@ -20,8 +20,4 @@ void CautionSlopeOnDeadLoads(state::App& app);
 // then every load times the spacing factor of repetitive members.
 void AdjustLoadBoxes(state::App& app);
 
-// The spacing factor of repetitive members, 0 when the loads keep their
-// value: 1.3333 (not 4/3) at 16 in., 1.6 at 19.2 in., 2 at 24 in.
-double SpacingFactorOf(forms::Form& form1);
-
 }  // namespace kelvorin::statics

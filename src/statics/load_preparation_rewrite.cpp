@@ -4,13 +4,20 @@
 #include <cmath>
 #include <string>
 
+#include "criteria/criteria_reading.h"
+#include "criteria/spacing_factors.h"
+#include "numbers/checked_math.h"
 #include "numbers/number_text.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
 #include "statics/load_boxes.h"
 #include "statics/load_preparation.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::IsOn;
+using numbers::Divide;
+using numbers::Store;
+
 namespace {
 
 // The ratio of rafter length to horizontal run, carried through the span
@@ -53,11 +60,10 @@ void Multiply(forms::Form& form1, const char* box, std::int16_t index, double fa
     if (value > 0) form1.Ctl(box, index).SetText(numbers::DoubleText(value * factor));
 }
 
-void AdjustForSpacing(forms::Form& form1)
+void AdjustForSpacing(state::App& app, forms::Form& form1)
 {
-    // Hips and valleys take their reactions from the rising load, which the
-    // factor would not reach: no box is multiplied there.
-    const double factor = IsOn(form1, "IncButton") ? 0 : SpacingFactorOf(form1);
+    const double factor = criteria::SpacingFactorOf(form1);
+    app.session.spacing_factor_applied = factor;
     if (factor == 0) return;
     Multiply(form1, "UNIF", -1, factor);
     Multiply(form1, "LUNIF", -1, factor);
@@ -81,7 +87,7 @@ void AdjustLoadBoxes(state::App& app)
     // Set before the factor is known, so that the criteria form's next
     // activation knows a calculation ran.
     app.session.spacing_multiplied_flag = -1;
-    AdjustForSpacing(form1);
+    AdjustForSpacing(app, form1);
 }
 
 }  // namespace kelvorin::statics

@@ -1,8 +1,10 @@
 #include "statics/load_totals.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::statics {
+
+using numbers::Store;
 
 void FormLoadTotals(double span, const LoadBoxes& boxes, state::BeamLoads& loads)
 {

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "forms/runtime.h"
+#include "numbers/checked_math.h"
 #include "statics/beam_statics.h"
 #include "statics/calculated_load_boxes.h"
-#include "statics/checked_math.h"
 #include "statics/criteria_validation.h"
 #include "statics/hand_off.h"
 #include "statics/load_preparation.h"

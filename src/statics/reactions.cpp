@@ -1,8 +1,12 @@
 #include "statics/reactions.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::statics {
+
+using numbers::Divide;
+using numbers::Store;
+
 namespace {
 
 struct Moments {

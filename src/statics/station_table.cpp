@@ -2,12 +2,16 @@
 
 #include <array>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::statics {
+
+using numbers::Store;
+
 namespace {
 
 using state::StationTable;
+
 constexpr int kLast = StationTable::kLastStation;
 
 // Single copies of the loads: the station steps compare and multiply these.

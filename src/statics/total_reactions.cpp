@@ -1,9 +1,15 @@
 #include "statics/total_reactions.h"
 
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::statics {
+
+using criteria::BoxValue;
+using criteria::SpanTypeOf;
+using numbers::Divide;
+using numbers::Store;
+
 namespace {
 
 // The self weight's share at R1 and at R2 for the types that add it.
@@ -74,7 +80,7 @@ bool TReac(state::App& app, float self_weight)
     auto step = [&](float& reaction, float (*compute)(const TotalReactionInput&)) {
         try {
             reaction = compute(input);
-        } catch (const StaticsError&) {
+        } catch (const numbers::ArithmeticError&) {
             reaction = 0;
             completed = false;
             app.platform().ShowMessage("Error at TReac sub procedure");

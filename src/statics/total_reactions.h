@@ -20,7 +20,7 @@ struct TotalReactionInput {
 
 // R1 and R2 with self weight. Hips and valleys rebuild both from the
 // ordinary uniform load and W (rising towards R2); a simple span has no
-// overhang term. Each throws StaticsError on a fault.
+// overhang term. Each throws numbers::ArithmeticError on a fault.
 float TotalR1(const TotalReactionInput& input);
 float TotalR2(const TotalReactionInput& input);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "wood/wet_service_table.h"
 
 namespace kelvorin::wood {
@@ -23,7 +23,7 @@ void ApplyWetService(const ServiceFactorInput& input, ServiceFactors& factors)
         factors.cm_fc_perp = wet->cm_fc_perp;
         factors.cm_e = wet->cm_e;
     }
-    const float fb_cf = statics::Store(static_cast<double>(input.fb) * input.cf);
+    const float fb_cf = numbers::Store(static_cast<double>(input.fb) * input.cf);
     if (factors.cm_fb == 0.85f && IsDimension(input.size_class) && fb_cf <= 1150.0f) factors.cm_fb = 1.0f;
     if (input.southern_pine_group && input.size_class == "6x") factors.cm_fc_perp = 1.0f;
 }
@@ -41,7 +41,7 @@ float RoundSizeFactor(float diameter)
     if (!(diameter > 13.5f)) return 1.0f;
     const double d = diameter;
     const double factor = std::pow(12.0 / std::sqrt(0.7854 * d * d), 1.0 / 9.0);
-    return factor > 1.0 ? 1.0f : statics::Store(factor);
+    return factor > 1.0 ? 1.0f : numbers::Store(factor);
 }
 
 ServiceFactors ComputeServiceFactors(const ServiceFactorInput& input)

@@ -1,13 +1,13 @@
 #include "wood/adjustment_factors_app.h"
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/criteria_reading.h"
 #include "wood/adjustment_factors_volume.h"
 
 namespace kelvorin::wood {
 
-using statics::BoxValue;
-using statics::IsOn;
+using criteria::BoxValue;
+using criteria::IsOn;
 
 CustomMemberOptions ReadCustomMemberOptions(state::App& app)
 {
@@ -31,7 +31,7 @@ void ApplyServiceFactors(state::App& app)
     input.wet = IsOn(form1, "Wet");
     input.southern_pine_group = criteria::ChosenGroup(form1) == kSouthernPineGroup;
     input.incised = app.loads.incised_flag == -1;
-    input.nds1997 = app.nds.InForce(state::Nds::E1997);
+    input.nds1997 = app.nds.Current() == state::Nds::E1997;
     input.fb = app.design_values.fb;
     input.cf = app.adjustment_factors.cf;
     const ServiceFactors service = ComputeServiceFactors(input);
@@ -53,7 +53,7 @@ void ApplyVolumeFactor(state::App& app, const CustomMemberOptions& options)
     input.size_class = app.member_section.size_class;
     input.overhanging = IsOn(form1, "OHbutton");
     input.glb_multi_span = app.adjustment_factors.glb_multi_span_flag == -1;
-    input.nds1997 = app.nds.InForce(state::Nds::E1997);
+    input.nds1997 = app.nds.Current() == state::Nds::E1997;
     input.span_length = app.geometry.span_length;
     input.uniform_load = app.loads.uniform_load;
     input.point_load_total = app.loads.point_load_total;

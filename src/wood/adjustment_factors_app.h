@@ -21,7 +21,7 @@ void ApplyServiceFactors(state::App& app);
 
 // CV, LesserOfClCvFlag and (glued-laminated) CFSmaller. Needs the span,
 // loads and overhang of the member loads step. A span of 0 throws
-// statics::StaticsError.
+// numbers::ArithmeticError.
 void ApplyVolumeFactor(state::App& app, const CustomMemberOptions& options);
 
 }  // namespace kelvorin::wood

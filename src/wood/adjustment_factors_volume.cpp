@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::Divide;
-using statics::Store;
+using numbers::Divide;
+using numbers::Store;
 
 bool PointLoadsOnly(const VolumeFactorInput& in)
 {
@@ -42,7 +42,7 @@ bool ThirdPointPattern(const VolumeFactorInput& in, float l5)
 double PowerOf(double base, double exponent)
 {
     // A negative base has no real root: the runtime's invalid call.
-    if (base < 0) throw statics::StaticsError("Invalid procedure call or argument");
+    if (base < 0) throw numbers::ArithmeticError("Invalid procedure call or argument");
     return std::pow(base, exponent);
 }
 

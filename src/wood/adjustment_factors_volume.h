@@ -38,7 +38,7 @@ float LoadingCoefficient(const VolumeFactorInput& input);
 // Writes CV (at most 1.0), LesserOfClCvFlag and, for a glued-laminated
 // member with a smaller depth, CFSmaller (not capped). Members other than
 // "GLB" get CV 1.0 and the flag 0; a "GLB" member under the SCL group keeps
-// both as they were, capped. A span of 0 throws statics::StaticsError.
+// both as they were, capped. A span of 0 throws numbers::ArithmeticError.
 void ApplyVolumeFactor(const VolumeFactorInput& input, state::AdjustmentFactors& factors);
 
 }  // namespace kelvorin::wood

@@ -1,11 +1,11 @@
 #include "wood/allowable_stresses.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::Store;
+using numbers::Store;
 
 // Fb Cr CD CM, the part of every bending product.
 double BendingBase(const BendingFactors& f) { return static_cast<double>(f.fb) * f.cr * f.cd * f.cm_fb; }

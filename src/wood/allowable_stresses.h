@@ -2,7 +2,7 @@
 // Allowable design values of a wood member from its reference values and
 // adjustment factors: F'v, E', Fc-perp', Fb*, the stability decision, the
 // zero-value guard and F'b. Products are worked in double and stored once
-// as Single; a result beyond a Single throws statics::StaticsError.
+// as Single; a result beyond a Single throws numbers::ArithmeticError.
 
 #include "state/wood_design_values.h"
 #include "state/wood_stability.h"

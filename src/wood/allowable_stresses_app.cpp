@@ -1,6 +1,6 @@
 #include "wood/allowable_stresses_app.h"
 
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
 #include "wood/allowable_stresses.h"
 #include "wood/beam_stability_app.h"
 
@@ -21,9 +21,9 @@ StabilityRun ApplyBeamStability(state::App& app)
     StabilityCaseInput stability_case;
     stability_case.breadth = app.member_section.breadth;
     stability_case.depth = app.member_section.depth;
-    stability_case.multiple_spans = statics::IsOn(form1, "Multibutton");
-    stability_case.span_unbraced = statics::BoxValue(form1, "UBLtext");
-    stability_case.overhang_unbraced = statics::BoxValue(form1, "CantUBLtext");
+    stability_case.multiple_spans = criteria::IsOn(form1, "Multibutton");
+    stability_case.span_unbraced = criteria::BoxValue(form1, "UBLtext");
+    stability_case.overhang_unbraced = criteria::BoxValue(form1, "CantUBLtext");
     if (!HasStabilityCase(stability_case)) {
         ClearStabilityCase(app.stability);
         return {};

@@ -2,7 +2,7 @@
 // The allowable-value steps of the wood beam check over the application,
 // in the order the check runs them: F'v, E' and Fc-perp'; Fb* and beam
 // stability; the zero-value guard; F'b. A result beyond a Single throws
-// statics::StaticsError for the check's error trap.
+// numbers::ArithmeticError for the check's error trap.
 
 #include "state/app.h"
 #include "wood/beam_stability.h"

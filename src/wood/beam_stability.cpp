@@ -1,14 +1,14 @@
 #include "wood/beam_stability.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "wood/beam_stability_rules.h"
 
 namespace kelvorin::wood {
 namespace {
 
 using namespace stability;
+using numbers::Store;
 using platform::MsgIcon;
-using statics::Store;
 
 // The texts of one routine's messages.
 struct RoutineTexts {
@@ -37,7 +37,7 @@ public:
     {
         try {
             Steps();
-        } catch (const statics::StaticsError&) {
+        } catch (const numbers::ArithmeticError&) {
             run_.notices.push_back({texts_.fault, MsgIcon::Exclamation});
             run_.end = StabilityEnd::Failed;
         }

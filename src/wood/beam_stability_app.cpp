@@ -1,12 +1,12 @@
 #include "wood/beam_stability_app.h"
 
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::BoxValue;
-using statics::IsOn;
+using criteria::BoxValue;
+using criteria::IsOn;
 
 std::string BoxText(forms::Form& form, std::string_view name, std::int16_t index)
 {

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::wood::stability {
 namespace {
 
-using statics::Divide;
-using statics::Store;
+using numbers::Divide;
+using numbers::Store;
 
 double CheckedSqrt(double value)
 {
     // The runtime refuses the root of a negative number.
-    if (value < 0) throw statics::StaticsError("Invalid procedure call or argument");
+    if (value < 0) throw numbers::ArithmeticError("Invalid procedure call or argument");
     return std::sqrt(value);
 }
 

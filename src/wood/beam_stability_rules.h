@@ -1,7 +1,7 @@
 #pragma once
 // The NDS rules behind the beam stability routines: the lu/d classes, the
 // effective length table, the load patterns, FbE and the CL formula.
-// Faults throw statics::StaticsError.
+// Faults throw numbers::ArithmeticError.
 
 #include <string_view>
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/number_text.h"
-#include "statics/criteria_reading.h"
 
 namespace kelvorin::wood {
 namespace {
@@ -70,7 +70,7 @@ bool CaptionGlulamButtons(forms::Form& form2, const QuickPickGrid& grid, bool so
 bool CaptionHeaders(state::App& app, forms::Form& form2)
 {
     const float f0 = app.fb_display_table.At(0, 4);
-    const float wet = statics::IsOn(app.form("Form1"), "Wet") ? kWetUseFactor : 1.0f;
+    const float wet = criteria::IsOn(app.form("Form1"), "Wet") ? kWetUseFactor : 1.0f;
     const float moment = app.analysis.design_moment;
     form2.Ctl("but32").SetCaption(HeaderDepthCaption(moment, f0, wet, 3.5));
     form2.Ctl("But52").SetCaption(HeaderDepthCaption(moment, f0, wet, 5.5));

@@ -1,12 +1,12 @@
 #include "wood/member_entry_app.h"
 
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
 #include "statics/ok_calculate_busy.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::IsOn;
+using criteria::IsOn;
 
 std::string_view CaptionOf(forms::Form& form, std::string_view name, std::int16_t index = -1)
 {

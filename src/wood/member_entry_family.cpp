@@ -1,6 +1,6 @@
 // The member family and net breadth of an accepted breadth text.
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "wood/breadth_table.h"
 #include "wood/member_entry.h"
 
@@ -15,7 +15,7 @@ std::variant<MemberFamily, EntryRefusal> DecideMemberFamily(const FamilyEntry& e
         if (!header) return EntryRefusal::HeaderBreadth;
         return MemberFamily{header->breadth, std::string(header->size_class), false};
     }
-    if (entry.round) return MemberFamily{statics::Store(entry.diameter), "6x", true};
+    if (entry.round) return MemberFamily{numbers::Store(entry.diameter), "6x", true};
     const std::optional<MemberBreadth> member = LookUpBreadth(entry.breadth, entry.southern_pine_glulam);
     if (!member) return EntryRefusal::UnknownBreadth;
     return MemberFamily{member->breadth, std::string(member->size_class), false};

@@ -2,23 +2,22 @@
 
 #include <cmath>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "custom/scl_products.h"
+#include "numbers/checked_math.h"
 #include "wood/adjustment_factors_app.h"
 
 namespace kelvorin::wood {
 namespace {
 
-constexpr double kSouthernPineNoSplitsFv = 90.0;  // psi
-
-CheckStatus Within(float actual, float allowed)
-{
-    return std::fabs(actual) <= allowed ? CheckStatus::Pass : CheckStatus::Fail;
-}
+constexpr double kSouthernPineNoSplitsFv = 90.0;    // psi
+constexpr float kTimberStrandDepth = 7.25f;         // in.
+constexpr float kTimberStrandDeflection = 0.3125f;  // in.
 
 struct Member {
-    bool scl_or_steel = false;
+    bool scl = false;
+    bool steel = false;
     bool southern_pine = false;
     bool overhang = false;
 };
@@ -27,21 +26,45 @@ Member MemberOf(state::App& app)
 {
     forms::Form& form1 = app.form("Form1");
     const std::int16_t group = criteria::ChosenGroup(form1);
-    return {group == criteria::kSclGroup || group == criteria::kSteelGroup, group == kSouthernPineGroup,
-            statics::IsOn(form1, "OHbutton")};
+    return {group == criteria::kSclGroup, group == criteria::kSteelGroup, group == kSouthernPineGroup,
+            criteria::IsOn(form1, "OHbutton")};
+}
+
+CheckVerdict Within(float deflection, float allowed, bool applies)
+{
+    const float magnitude = std::fabs(deflection);
+    if (!applies) return {CheckStatus::NotApplicable, magnitude, allowed};
+    return {magnitude <= allowed ? CheckStatus::Pass : CheckStatus::Fail, magnitude, allowed};
 }
 
 void JudgeDeflections(const state::Deflections& d, bool overhang, MemberVerdict& verdict)
 {
-    auto set = [&verdict](Check check, CheckStatus status) {
-        verdict.status[static_cast<std::size_t>(check)] = status;
+    auto set = [&verdict](Check check, CheckVerdict judged) {
+        verdict.checks[static_cast<std::size_t>(check)] = judged;
     };
-    set(Check::TotalDeflection, Within(d.defl_total, d.defl_total_allow));
-    if (d.defl_live_flag == -1) set(Check::LiveDeflection, Within(d.defl_live, d.defl_live_allow));
-    if (!overhang) return;
-    set(Check::OverhangTotalDeflection, Within(d.defl_overhang_total, d.defl_overhang_total_allow));
-    if (d.defl_overhang_live_flag == -1 && d.defl_overhang_live_allow > 0 && d.defl_overhang_live != 0) {
-        set(Check::OverhangLiveDeflection, Within(d.defl_overhang_live, d.defl_overhang_live_allow));
+    set(Check::TotalDeflection, Within(d.defl_total, d.defl_total_allow, true));
+    set(Check::LiveDeflection, Within(d.defl_live, d.defl_live_allow, d.defl_live_flag == -1));
+    set(Check::OverhangTotalDeflection, Within(d.defl_overhang_total, d.defl_overhang_total_allow, overhang));
+    set(Check::OverhangLiveDeflection,
+        Within(d.defl_overhang_live, d.defl_overhang_live_allow,
+               overhang && d.defl_overhang_live_flag == -1 && d.defl_overhang_live_allow > 0 &&
+                   d.defl_overhang_live != 0));
+}
+
+// The 1.3E TimberStrand at 7-1/4 in. deep or less: the first deflection
+// beyond 5/16 in. fails its check, whatever its allowance.
+void JudgeTimberStrand(state::App& app, MemberVerdict& verdict)
+{
+    if (app.form("Form2").Ctl("Combo1").ListIndex() != custom::kTimberStrand13E) return;
+    if (!(app.member_section.depth <= kTimberStrandDepth)) return;
+    for (Check check : {Check::TotalDeflection, Check::LiveDeflection, Check::OverhangTotalDeflection,
+                        Check::OverhangLiveDeflection}) {
+        CheckVerdict& judged = verdict.checks[static_cast<std::size_t>(check)];
+        if (judged.demand > kTimberStrandDeflection) {
+            judged.status = CheckStatus::Fail;
+            verdict.timber_strand_limit = true;
+            return;
+        }
     }
 }
 
@@ -49,13 +72,25 @@ void JudgeDeflections(const state::Deflections& d, bool overhang, MemberVerdict&
 // shear alone fails; 0 where the rule does not apply.
 float NoSplitsFvPrime(state::App& app, const Member& member, const MemberVerdict& verdict)
 {
-    if (app.nds.Flag(state::Nds::E1997) != -1 || member.scl_or_steel) return 0.0f;
+    if (app.nds.Current() != state::Nds::E1997 || member.scl || member.steel) return 0.0f;
     if (app.member_section.size_class == "GLB") return 0.0f;
     if (!(app.member_section.s >= app.design_checks.s_req)) return 0.0f;
     if (verdict.Of(Check::Shear) != CheckStatus::Fail || !verdict.Passed(Check::TotalDeflection)) return 0.0f;
     const state::AdjustmentFactors& f = app.adjustment_factors;
-    if (member.southern_pine) return statics::Store(double(f.cm_fv) * kSouthernPineNoSplitsFv * f.cd);
+    if (member.southern_pine) return numbers::Store(double(f.cm_fv) * kSouthernPineNoSplitsFv * f.cd);
     return app.design_values.fv_prime;
+}
+
+void JudgeShear(state::App& app, const Member& member, MemberVerdict& verdict)
+{
+    CheckVerdict& shear = verdict.checks[static_cast<std::size_t>(Check::Shear)];
+    const float fv = std::fabs(app.design_checks.fv_actual);
+    const float fv_prime = app.design_values.fv_prime;
+    shear = {fv_prime >= fv ? CheckStatus::Pass : CheckStatus::Fail, fv, fv_prime};
+    verdict.no_splits_fv_prime = NoSplitsFvPrime(app, member, verdict);
+    const float no_splits_capacity = 2.0f * verdict.no_splits_fv_prime;
+    verdict.shear_as_no_splits = verdict.no_splits_fv_prime > 0 && no_splits_capacity >= fv;
+    if (verdict.shear_as_no_splits) shear = {CheckStatus::Pass, fv, no_splits_capacity};
 }
 
 }  // namespace
@@ -63,10 +98,8 @@ float NoSplitsFvPrime(state::App& app, const Member& member, const MemberVerdict
 bool MemberVerdict::Passes() const
 {
     if (!completed || !Passed(Check::Bending)) return false;
-    for (std::size_t i = 0; i < kCheckCount; ++i) {
-        if (status[i] != CheckStatus::Fail) continue;
-        if (static_cast<Check>(i) == Check::Shear && shear_as_no_splits) continue;
-        return false;
+    for (const CheckVerdict& check : checks) {
+        if (check.status == CheckStatus::Fail) return false;
     }
     return true;
 }
@@ -77,16 +110,16 @@ MemberVerdict JudgeMember(state::App& app, const CheckOutcome& outcome)
     verdict.completed = outcome.Completed();
     if (!verdict.completed) return verdict;
     const Member member = MemberOf(app);
-    verdict.rb_over_50 = !member.scl_or_steel && (app.stability.rb_over_50_flag != 0 ||
-                                                  app.stability.overhang_rb_over_50_flag != 0);
-    const bool bends = app.member_section.s >= app.design_checks.s_req && !verdict.rb_over_50;
-    verdict.status[static_cast<std::size_t>(Check::Bending)] = bends ? CheckStatus::Pass : CheckStatus::Fail;
-    const float fv = std::fabs(app.design_checks.fv_actual);
-    verdict.status[static_cast<std::size_t>(Check::Shear)] =
-        app.design_values.fv_prime >= fv ? CheckStatus::Pass : CheckStatus::Fail;
+    verdict.rb_over_50 = !member.scl && !member.steel &&
+                         (app.stability.rb_over_50_flag != 0 || app.stability.overhang_rb_over_50_flag != 0);
+    const float s_req = app.design_checks.s_req;
+    const float s = app.member_section.s;
+    const bool bends = s >= s_req && !verdict.rb_over_50;
+    verdict.checks[static_cast<std::size_t>(Check::Bending)] = {bends ? CheckStatus::Pass : CheckStatus::Fail, s_req,
+                                                                 s};
     JudgeDeflections(app.analysis.deflection, member.overhang, verdict);
-    verdict.no_splits_fv_prime = NoSplitsFvPrime(app, member, verdict);
-    verdict.shear_as_no_splits = verdict.no_splits_fv_prime > 0 && 2.0f * verdict.no_splits_fv_prime >= fv;
+    JudgeShear(app, member, verdict);
+    if (member.scl) JudgeTimberStrand(app, verdict);
     return verdict;
 }
 

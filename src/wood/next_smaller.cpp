@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "wood/section_properties.h"
 #include "wood/self_weight.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::Divide;
-using statics::Store;
+using numbers::Divide;
+using numbers::Store;
 
 double LesserStability(const SmallerBendingFactors& f) { return std::min(f.cl, f.overhang_cl); }
 

@@ -3,7 +3,7 @@
 // the member, same breadth and grade, pass bending, shear and deflection
 // too? It reuses the member's design values, F'v and deflections (scaled
 // by the moments of inertia) and reworks only what the depth changes.
-// Faults throw statics::StaticsError.
+// Faults throw numbers::ArithmeticError.
 
 #include "state/beam_analysis.h"
 #include "wood/required_section.h"

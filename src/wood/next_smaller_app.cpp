@@ -1,8 +1,8 @@
 #include "wood/next_smaller_app.h"
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "wood/beam_stability_app.h"
 #include "wood/next_smaller.h"
 #include "wood/required_section_app.h"
@@ -62,7 +62,7 @@ bool JudgeSmallerDepth(state::App& app, CheckOutcome& outcome)
     judgement.fb_prime = app.size_search.fb_prime_smaller;
     judgement.fv_prime = app.design_values.fv_prime;
     judgement.member_inertia = app.member_section.i;
-    judgement.reduce_shear = statics::IsOn(app.form("Form1"), "Reducechk");
+    judgement.reduce_shear = criteria::IsOn(app.form("Form1"), "Reducechk");
     judgement.deflections = app.analysis.deflection;
     return SmallerDepthPasses(section, shear, judgement);
 }
@@ -76,7 +76,7 @@ CheckOutcome CheckNextSmallerSize(state::App& app)
     if (app.size_search.next_smaller_depth == 0) return outcome;
     try {
         if (JudgeSmallerDepth(app, outcome)) app.size_search.next_smaller_passes_flag = -1;
-    } catch (const statics::StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         if (app.session.pretest_flag != -1)
             app.platform().ShowMessage(kNextSmallerError, platform::MsgIcon::Exclamation);
         outcome.Fail(kNextSmallerError);

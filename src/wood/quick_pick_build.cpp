@@ -3,16 +3,16 @@
 #include <array>
 #include <string>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "wood/adjustment_factors_app.h"
 #include "wood/fb_display_table.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::IsOn;
+using criteria::IsOn;
 
 constexpr float kWetUseFactor = 0.85f;
 constexpr float kRepetitiveFactor = 1.15f;
@@ -87,7 +87,7 @@ GridBuild BuildQuickPickGridForGroup(state::App& app, forms::Form& form3)
     in.wet = IsOn(form1, "Wet") ? kWetUseFactor : 1.0f;
     app.adjustment_factors.cr = repetitive ? kRepetitiveFactor : 1.0f;
     form3.Ctl("RepQualify").SetVisible(repetitive);
-    app.adjustment_factors.cd = statics::Store(statics::BoxValue(form1, "Dur"));
+    app.adjustment_factors.cd = numbers::Store(criteria::BoxValue(form1, "Dur"));
     in.cr = app.adjustment_factors.cr;
     in.cd = app.adjustment_factors.cd;
     in.design_moment = app.analysis.design_moment;

@@ -1,12 +1,12 @@
 #include "wood/required_section.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::Divide;
-using statics::Store;
+using numbers::Divide;
+using numbers::Store;
 
 // Round members carry shear over their circle: 4/3 as the program writes it.
 constexpr double kRoundShearFactor = 1.33333;

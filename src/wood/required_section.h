@@ -3,7 +3,7 @@
 // modulus from the design moment, the design shear V, the shear with the
 // loads within one member depth of the supports left out, the actual shear
 // stress and the required shear area. Faults (a division by zero, a value
-// beyond a Single) throw statics::StaticsError.
+// beyond a Single) throw numbers::ArithmeticError.
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "wood/required_section_app.h"
 
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "wood/adjustment_factors_app.h"
 
 namespace kelvorin::wood {
@@ -10,10 +10,10 @@ ShearInput ReadShearInput(state::App& app)
 {
     forms::Form& form1 = app.form("Form1");
     ShearInput input;
-    input.span_type = statics::SpanTypeOf(app);
-    input.boxes = statics::ReadLoadBoxes(form1);
-    input.span_box = statics::BoxValue(form1, "Span");
-    input.inc_uniform = statics::BoxValue(form1, "IncUnifTL");
+    input.span_type = criteria::SpanTypeOf(app);
+    input.boxes = criteria::ReadLoadBoxes(form1);
+    input.span_box = criteria::BoxValue(form1, "Span");
+    input.inc_uniform = criteria::BoxValue(form1, "IncUnifTL");
     input.depth = app.member_section.depth;
     input.self_weight = app.member_section.self_weight;
     input.r1 = app.analysis.r1;
@@ -22,7 +22,7 @@ ShearInput ReadShearInput(state::App& app)
     input.overhang_length = app.geometry.overhang_length;
     input.overhang_partial_ends = {app.loads.partial_load_ends[3], app.loads.partial_load_ends[4]};
     input.increasing_load_w = app.loads.increasing_load_w;
-    input.nds1997 = app.nds.InForce(state::Nds::E1997);
+    input.nds1997 = app.nds.Current() == state::Nds::E1997;
     return input;
 }
 
@@ -35,7 +35,7 @@ CheckOutcome LSMR(state::App& app)
     input.fb_prime = app.design_values.fb_prime;
     input.fv_prime = app.design_values.fv_prime;
     input.a = app.member_section.a;
-    input.reduce_shear = statics::IsOn(app.form("Form1"), "Reducechk");
+    input.reduce_shear = criteria::IsOn(app.form("Form1"), "Reducechk");
     input.round = ReadCustomMemberOptions(app).round;
 
     RequiredSection out{app.design_checks.s_req, app.analysis.v, app.analysis.v_reduced, app.design_checks.fv_actual,
@@ -43,7 +43,7 @@ CheckOutcome LSMR(state::App& app)
     CheckOutcome outcome;
     try {
         ComputeRequiredSection(input, out);
-    } catch (const statics::StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         outcome.Fail(kShearReductionError);
         if (app.session.pretest_flag != -1) {
             app.platform().ShowMessage(kShearReductionError);

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "wood/required_section.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::Divide;
+using numbers::Divide;
+using statics::SpanType;
 using statics::kBackspanPartialSlots;
 using statics::kBackspanPointSlots;
 using statics::kPartialSlots;
 using statics::kPointSlots;
-using statics::SpanType;
 
 // Loads of slots [first, last) near R1, or near R2 measured along the
 // overhang: both measure x from their own support.
@@ -155,9 +155,9 @@ DesignShear ComputeDesignShear(const ShearInput& input)
             break;
     }
     DesignShear result;
-    result.v = statics::Store(shears.v);
+    result.v = numbers::Store(shears.v);
     // Loads near the supports larger than the shear itself reduce nothing.
-    const float reduced = statics::Store(shears.v_reduced);
+    const float reduced = numbers::Store(shears.v_reduced);
     result.v_reduced = reduced < 0 || reduced > result.v ? result.v : reduced;
     return result;
 }

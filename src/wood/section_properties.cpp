@@ -1,10 +1,10 @@
 #include "wood/section_properties.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::wood {
 
-using statics::Store;
+using numbers::Store;
 
 SectionProperties RectangularSection(float breadth, float depth)
 {

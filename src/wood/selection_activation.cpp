@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/calendar_time.h"
+#include "numbers/checked_math.h"
 #include "numbers/number_format.h"
 #include "shell/form_centring.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
 #include "wood/custom_breadth_buttons.h"
 #include "wood/custom_pretest.h"
 #include "wood/grid_searches.h"
@@ -27,7 +27,7 @@ void Trapped(state::App& app, Step&& step)
 {
     try {
         std::forward<Step>(step)();
-    } catch (const statics::StaticsError&) {
+    } catch (const numbers::ArithmeticError&) {
         app.platform().ShowMessage(kActivationError, platform::MsgIcon::Exclamation);
     }
 }
@@ -75,7 +75,7 @@ bool BuildGrid(state::App& app, forms::Form& form3)
     form3.Ctl("RepQualify").SetVisible(false);
     form3.Ctl("WoodStatisPanel").SetCaption(kPretestingNotice);
     EmptyTestBoxes(form3);
-    form3.Ctl("LabelINGRADE").SetCaption(InGradeCaption(statics::IsOn(app.form("Form1"), "INGRADE"), app.nds));
+    form3.Ctl("LabelINGRADE").SetCaption(InGradeCaption(criteria::IsOn(app.form("Form1"), "INGRADE"), app.nds));
     WriteResultLabels(app, form3);
     GridBuild build;
     Trapped(app, [&] { build = BuildQuickPickGridForGroup(app, form3); });
@@ -123,18 +123,8 @@ void ShowSelectionStatus(state::App& app, forms::Form& form3)
 
 std::string InGradeCaption(bool in_grade, const state::NdsEdition& nds)
 {
-    using state::Nds;
     if (!in_grade) return "";
-    if (nds.InForce(Nds::E1997)) return "Using NDS 1997 Values";
-    constexpr std::array<std::pair<Nds, const char*>, 5> newer{{{Nds::E2012, "Using NDS 2012 Values"},
-                                                                {Nds::E2015, "Using NDS 2015 Values"},
-                                                                {Nds::E2018, "Using NDS 2018 Values"},
-                                                                {Nds::E2024, "Using NDS 2024 Values"},
-                                                                {Nds::E2005, "Using NDS 2005 Values"}}};
-    for (const auto& [edition, caption] : newer) {
-        if (nds.InForce(edition)) return caption;
-    }
-    return "Using NDS 2001 Values";
+    return "Using NDS " + std::to_string(state::NdsYear(nds.NamedInCaptions())) + " Values";
 }
 
 void ActivateSelectionForm(state::App& app, forms::Form& form3)

@@ -1,13 +1,13 @@
 #include "wood/self_weight.h"
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::Divide;
+using numbers::Divide;
+using numbers::Store;
 using statics::SpanType;
-using statics::Store;
 
 struct Reactions {
     double r1 = 0;

@@ -51,7 +51,7 @@ struct SelfWeightResult {
 // Reactions and moments with the self weight. Hips and valleys take their
 // reactions from U and W alone. On an overhanging beam the span moment
 // adds the self weight's moment at the position of the largest applied
-// moment. An overhanging span of 0 throws statics::StaticsError.
+// moment. An overhanging span of 0 throws numbers::ArithmeticError.
 SelfWeightResult AddSelfWeight(const SelfWeightInput& input);
 
 }  // namespace kelvorin::wood

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "wood/section_properties.h"
 #include "wood/self_weight.h"
 
 namespace kelvorin::wood {
 namespace {
 
-using statics::BoxValue;
-using statics::Store;
+using criteria::BoxValue;
+using numbers::Store;
 
 // Load positions, overhang, uniform loads and span as the boxes hold them.
 void ReadSpanAndLoads(state::App& app)
@@ -22,7 +22,8 @@ void ReadSpanAndLoads(state::App& app)
     const auto& at = app.loads.point_load_distances;
     const auto& ends = app.loads.partial_load_ends;
     // The overhang ends at its farthest load.
-    app.geometry.overhang_length = statics::IsOn(form1, "OHbutton") ? std::max({at[4], at[5], ends[3], ends[4]}) : 0.0f;
+    app.geometry.overhang_length =
+        criteria::IsOn(form1, "OHbutton") ? std::max({at[4], at[5], ends[3], ends[4]}) : 0.0f;
     app.loads.uniform_live_load = Store(BoxValue(form1, "LUNIF"));
     app.loads.uniform_load = Store(BoxValue(form1, "UNIF"));
     app.geometry.span_length = Store(BoxValue(form1, "Span"));
@@ -31,7 +32,7 @@ void ReadSpanAndLoads(state::App& app)
 SelfWeightInput StaticsWith(state::App& app, float self_weight)
 {
     SelfWeightInput input;
-    input.span_type = statics::SpanTypeOf(app);
+    input.span_type = criteria::SpanTypeOf(app);
     input.span_length = app.geometry.span_length;
     input.overhang_length = app.geometry.overhang_length;
     input.self_weight = self_weight;

@@ -11,7 +11,7 @@ namespace kelvorin::wood {
 // shared state, then writes S, A, I, SelfWeight, SelfWeightTotal, R1, R2,
 // M, OverhangDesignMoment and TotalLoadWithSelfWeight for the member in
 // MemberSection (a round member: Breadth is its diameter). An overhanging
-// span of 0 throws statics::StaticsError; the section and everything after
+// span of 0 throws numbers::ArithmeticError; the section and everything after
 // it are then left as they were.
 void ApplyMemberLoads(state::App& app, bool round_member);
 

@@ -34,9 +34,8 @@ constexpr std::array<SetFactors, 9> kSets{{
 
 bool From2012(const state::NdsEdition& nds)
 {
-    using state::Nds;
-    return nds.InForce(Nds::E2012) || nds.InForce(Nds::E2015) || nds.InForce(Nds::E2018) ||
-           nds.InForce(Nds::E2024);
+    const std::optional<state::Nds> edition = nds.Current();
+    return edition && *edition >= state::Nds::E2012;
 }
 
 std::optional<std::size_t> DepthIndex(std::string_view depth_text, std::size_t count)

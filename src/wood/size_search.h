@@ -8,6 +8,8 @@
 // counts as failing, and the next smaller size counts only as this check
 // wrote it. The next smaller size check is an estimate, so the depth the
 // down moves end on is judged again, and moves up from there when it fails.
+// A search that cannot go on (a refused check, no larger depth, the up
+// limit) ends on the smallest depth that passed, or empty when none did.
 
 #include <string>
 

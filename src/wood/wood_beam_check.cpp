@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
+#include "numbers/checked_math.h"
 #include "statics/deflection.h"
 #include "wood/adjustment_factors_app.h"
 #include "wood/allowable_stresses.h"
@@ -19,8 +19,8 @@
 namespace kelvorin::wood {
 namespace {
 
-using statics::BoxValue;
-using statics::IsOn;
+using criteria::BoxValue;
+using criteria::IsOn;
 
 // One run of the check: the steps in their order, each returning false
 // when the check stops there.
@@ -119,7 +119,7 @@ private:
         member.size_class = family.size_class;
         if (family.round) {
             member.depth = member.breadth;
-            app_.adjustment_factors.cd = statics::Store(BoxValue(Form1(), "Dur"));
+            app_.adjustment_factors.cd = numbers::Store(BoxValue(Form1(), "Dur"));
             app_.adjustment_factors.cr = 1.0f;
             app_.adjustment_factors.cf_form = RoundFormFactor(app_.nds);
         }
@@ -197,7 +197,7 @@ private:
         // an earlier member stands where a fault stops the routine.
         try {
             statics::ComputeDeflection(statics::ReadDeflectionInput(app_, deflected), app_.analysis.deflection);
-        } catch (const statics::StaticsError&) {
+        } catch (const numbers::ArithmeticError&) {
             outcome_.Fail("Error in deflection calc");
         }
     }
@@ -232,7 +232,7 @@ CheckOutcome CalculateWoodBeam(state::App& app)
     WoodBeamCheck check(app);
     try {
         check.Run();
-    } catch (const statics::StaticsError& error) {
+    } catch (const numbers::ArithmeticError& error) {
         check.Trap(error.what());
     }
     return check.outcome();

@@ -1,10 +1,10 @@
 // Standard sizes, reference design values and size factors of the member
 // under test.
 
+#include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
+#include "numbers/checked_math.h"
 #include "numbers/rounding.h"
-#include "statics/checked_math.h"
-#include "statics/criteria_reading.h"
 #include "wood/adjustment_factors_app.h"
 #include "wood/glulam_fc_perp.h"
 #include "wood/posts_timbers_fb.h"
@@ -16,13 +16,13 @@
 namespace kelvorin::wood::check {
 namespace {
 
-using statics::BoxValue;
-using statics::Store;
+using criteria::BoxValue;
+using numbers::Store;
 
 std::int16_t ToFcPerp(double value)
 {
     const std::optional<std::int16_t> whole = numbers::ToInteger(value);
-    if (!whole) throw statics::StaticsError(statics::kOverflowText);
+    if (!whole) throw numbers::ArithmeticError(numbers::kOverflowText);
     return *whole;
 }
 
@@ -71,7 +71,7 @@ ReferenceValuesStep ApplyReferenceValues(state::App& app, const CustomMemberOpti
     if (custom_group) {
         ReadCustomValues(app);
     } else {
-        if (!statics::IsOn(form1, "INGRADE")) return {ValuesEnd::InGradeOff, std::nullopt};
+        if (!criteria::IsOn(form1, "INGRADE")) return {ValuesEnd::InGradeOff, std::nullopt};
         const std::optional<ReferenceValues> row = LookUpWoodValues(member.size_class, species, app.nds);
         if (!row) return {ValuesEnd::NoRow, std::nullopt};
         v.fb = row->fb;

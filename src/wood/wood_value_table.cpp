@@ -143,7 +143,7 @@ std::optional<ReferenceValues> LookUpWoodValues(std::string_view size_class, std
 {
     const std::optional<WoodValueRow> row = FindWoodValueRow(size_class, species);
     if (!row) return std::nullopt;
-    const std::int16_t fv = nds.InForce(state::Nds::E1997) ? row->fv_nds1997 : row->fv;
+    const std::int16_t fv = nds.Current() == state::Nds::E1997 ? row->fv_nds1997 : row->fv;
     return ReferenceValues{static_cast<float>(row->fb), static_cast<float>(fv), row->fc_perp, row->e};
 }
 

@@ -15,7 +15,8 @@ namespace {
 using state::Nds;
 
 // What "OK Calculate" leaves in the load boxes: each typed load times the
-// spacing factor in the general text form, and the flag that says so.
+// spacing factor in the general text form, the flag that says so and the
+// factor it applied.
 class Form1ReturnTest : public Form1Test {
 protected:
     void ChooseSpacing(const char* option)
@@ -31,7 +32,11 @@ protected:
             app.session.suppress_criteria_reset = 0;
         });
     }
-    void CalculationFinished() { app.session.spacing_multiplied_flag = -1; }
+    void CalculationFinished(double factor_applied)
+    {
+        app.session.spacing_multiplied_flag = -1;
+        app.session.spacing_factor_applied = factor_applied;
+    }
 };
 
 TEST_F(Form1ReturnTest, SpacingFactorIsDividedBackOutKeepingTheTypedDigits)
@@ -49,7 +54,7 @@ TEST_F(Form1ReturnTest, SpacingFactorIsDividedBackOutKeepingTheTypedDigits)
         Calculated("LPT", 5, c.typed, c.factor);
         Calculated("PAR", 0, c.typed, c.factor);
         Calculated("LPAR", 4, c.typed, c.factor);
-        CalculationFinished();
+        CalculationFinished(c.factor);
         Return();
         for (auto [name, index] : std::vector<std::pair<const char*, std::int16_t>>{
                  {"UNIF", -1}, {"LPT", 5}, {"PAR", 0}, {"LPAR", 4}}) {
@@ -68,7 +73,7 @@ TEST_F(Form1ReturnTest, NoDivisionWithoutSpacingRepetitiveUseOrACalculation)
     // 12 in. multiplies nothing.
     ChooseSpacing("Ctr12");
     SetByCode("UNIF", -1, "37.4");
-    CalculationFinished();
+    CalculationFinished(0);
     Return();
     EXPECT_EQ(Ctl("UNIF").Text(), "37.4");
 
@@ -79,11 +84,11 @@ TEST_F(Form1ReturnTest, NoDivisionWithoutSpacingRepetitiveUseOrACalculation)
     Return();
     EXPECT_EQ(Ctl("UNIF").Text(), "80");
 
-    // Repetitive use unchecked after the calculation: nothing divided, but
-    // the flag is cleared all the same.
-    CalculationFinished();
+    // Repetitive use unchecked: the calculation multiplied nothing, nothing
+    // is divided, and the flag is cleared all the same.
     forms::user::Click(Ctl("Rep"));
     SetByCode("UNIF", -1, "80");
+    CalculationFinished(0);
     Return();
     EXPECT_EQ(Ctl("UNIF").Text(), "80");
     EXPECT_EQ(app.session.spacing_multiplied_flag, 0);
@@ -103,7 +108,7 @@ TEST_F(Form1ReturnTest, SlopeAdjustedLoadsAreWrittenBackOnlyAfterACalculation)
     EXPECT_EQ(Ctl("UNIF").Text(), "41.2");
     EXPECT_EQ(Ctl("PAR", 0).Text(), "131.9");
 
-    CalculationFinished();
+    CalculationFinished(0);
     Return();
     EXPECT_EQ(Ctl("UNIF").Text(), "37.4");
     EXPECT_EQ(Ctl("LUNIF").Text(), "20");  // live loads are never adjusted
@@ -119,7 +124,7 @@ TEST_F(Form1ReturnTest, SlopeWriteBackComesAfterTheSpacingUndo)
     app.loads.saved_uniform_load = 37.4f;
     Calculated("UNIF", -1, "45", 2.0);
     Calculated("LUNIF", -1, "20", 2.0);
-    CalculationFinished();
+    CalculationFinished(2.0);
     Return();
     EXPECT_EQ(Ctl("UNIF").Text(), "37.4");
     EXPECT_EQ(Ctl("LUNIF").Text(), "20");
@@ -132,7 +137,7 @@ TEST_F(Form1ReturnTest, RewritesOfTheReturnDoNotResetTheSelection)
     ChooseSpacing("Ctr16");
     app.selection.selection_status_text = "OK";
     Calculated("UNIF", -1, "150", 1.3333);
-    CalculationFinished();
+    CalculationFinished(1.3333);
     Return();
     EXPECT_EQ(Ctl("UNIF").Text(), "150");
     EXPECT_EQ(app.selection.selection_status_text, "OK");

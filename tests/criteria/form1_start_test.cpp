@@ -166,7 +166,7 @@ TEST_F(Form1DefaultsTest, StoredInGradeFlagZeroPutsNds1997InForceWithoutAnEditio
     StartWith(record);
     EXPECT_EQ(Criteria().Caption(), " Kelvorin Criteria Form 1");
     EXPECT_TRUE(Criteria().Ctl("INGRADE").IsChecked());
-    EXPECT_TRUE(app.nds.InForce(state::Nds::E1997));
+    EXPECT_EQ(app.nds.Current(), state::Nds::E1997);
 
     // Activations under 1997 keep it in force (only 2001 and 2005 go).
     Run([&] {

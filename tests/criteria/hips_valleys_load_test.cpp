@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "criteria/hips_valleys_load.h"
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::criteria::hips {
 namespace {
@@ -49,9 +49,9 @@ TEST(HipsLoadTest, SlopeAdjustedTextsKeepTheLivePart)
 
 TEST(HipsLoadTest, ValuesBeyondASingleFault)
 {
-    EXPECT_THROW(PlanArea(1e20, 1e20), statics::StaticsError);
-    EXPECT_THROW(ComputeTriangleLoads({1e5, 0, 0, 0}, 1e34f, 1.0, 1.0f), statics::StaticsError);
-    EXPECT_THROW(ComputeTriangleLoads({20, 0, 0, 0}, 192.0f, 0.5, 0.0f), statics::StaticsError);
+    EXPECT_THROW(PlanArea(1e20, 1e20), numbers::ArithmeticError);
+    EXPECT_THROW(ComputeTriangleLoads({1e5, 0, 0, 0}, 1e34f, 1.0, 1.0f), numbers::ArithmeticError);
+    EXPECT_THROW(ComputeTriangleLoads({20, 0, 0, 0}, 192.0f, 0.5, 0.0f), numbers::ArithmeticError);
 }
 
 }  // namespace

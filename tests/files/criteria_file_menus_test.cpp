@@ -143,6 +143,27 @@ TEST_F(CriteriaFileMenus, DataRecordAfterACriteriaFileLoadsTheRecord)
     EXPECT_EQ(Form("Form6").Ctl("Label1").Caption(), "Saved job");
 }
 
+// The caption after a load: the edition in force with in-grade values,
+// the plain caption without them (no web address), the incised box shown
+// only with in-grade values.
+TEST_F(CriteriaFileMenus, LoadCriteriaCaptionNamesTheEditionOrNothing)
+{
+    Bytes in_grade = WoodBeamFile();
+    Write("in.CRI", in_grade);
+    HandBytes plain(in_grade.size());
+    plain.bytes = in_grade;
+    plain.Int(106, 0);
+    Write("plain.CRI", plain.bytes);
+
+    LoadCriteria("in.CRI");  // the file is flagged NDS 2018
+    EXPECT_EQ(Criteria().Caption(), " Kelvorin   Criteria Form 1  NDS 2018 ");
+    EXPECT_TRUE(Ctl("Incised").Visible());
+
+    LoadCriteria("plain.CRI");
+    EXPECT_EQ(Criteria().Caption(), " Kelvorin Criteria Form 1");
+    EXPECT_FALSE(Ctl("Incised").Visible());
+}
+
 TEST_F(CriteriaFileMenus, ShortcutsRunTheFileItems)
 {
     platform.QueueFileCancel();

@@ -127,11 +127,15 @@ TEST_F(RecordDataRowsTest, CamberForGlulamOnlyOnAWoodBeam)
 
 TEST_F(RecordDataRowsTest, NoSplitsExampleGivesTwentySquareInches)
 {
-    // F'v 150, no-splits 300, fv 200, V reduced 4000: A req = 1.5 x 4000 /
-    // 150 = 40 in^2; with no splits 40 x 150 / 300 = 20.00.
-    app.design_checks.ch_no_splits_flag = -1;
+    // NDS 1997, a sawn member whose section and deflection hold: F'v 150,
+    // no-splits 300, V reduced 4000 on A = 30 in^2, fv = 1.5 x 4000 / 30 =
+    // 200: A req = 1.5 x 4000 / 150 = 40 in^2; with no splits
+    // 1.5 x 4000 / 150 / 2 = 20.00.
+    app.nds.SetFlag(state::Nds::E1997, -1);
+    app.design_checks.ch_no_splits_flag = -1;  // as the test report leaves it
     app.design_values.fv_prime = 150;
     app.design_values.fv_prime_no_splits = 300;
+    app.member_section.a = 30;
     app.design_checks.fv_actual = 200;
     app.analysis.v_reduced = 4000;
     app.design_checks.a_req = 40;
@@ -142,6 +146,35 @@ TEST_F(RecordDataRowsTest, NoSplitsExampleGivesTwentySquareInches)
     EXPECT_EQ(Label("Label153"), "67%");
     EXPECT_EQ(Label("Label41"), "2.00");
     EXPECT_EQ(Label("Label48"), "(No Splits)");
+}
+
+// Southern Pine passes as a member without splits at twice CMFv x 90 x CD,
+// not at twice its own F'v, and its critical area is the one that takes.
+TEST_F(RecordDataRowsTest, SouthernPineNoSplitsAreaIsTheOneFvNinetyNeeds)
+{
+    // NDS 1997, CMFv = CD = 1: F'v 120 psi; V reduced 4000 lb on A = 40 in^2,
+    // fv = 1.5 x 4000 / 40 = 150 psi > 120, A req = 1.5 x 4000 / 120 =
+    // 50 in^2. The report then takes Fv = 90, F'v = 90, no-splits F'v 180
+    // >= 150: the critical area is 1.5 x 4000 / 90 / 2 = 33.33 in^2 (not
+    // 50 / 2 = 25.00), the ratio 150 / 180 = 83%.
+    Set("group", true, 5);
+    app.nds.SetFlag(state::Nds::E1997, -1);
+    app.adjustment_factors.cm_fv = 1.0f;
+    app.adjustment_factors.cd = 1.0f;
+    app.member_section.a = 40;
+    app.analysis.v_reduced = 4000;
+    app.design_checks.fv_actual = 150;
+    app.design_checks.a_req = 50;
+    // As the test report leaves them.
+    app.design_values.fv = 90;
+    app.design_values.fv_prime = 90;
+    app.design_values.fv_prime_no_splits = 180;
+    app.design_checks.ch_no_splits_flag = -1;
+    ShowRecord();
+    EXPECT_EQ(Label("Label15"), "33.33");
+    EXPECT_EQ(Label("Label26"), "180");
+    EXPECT_EQ(Label("Label112"), "OK");
+    EXPECT_EQ(Label("Label153"), "83%");
 }
 
 // A negative shear stress is judged by its magnitude, as the report judges it.

@@ -169,12 +169,35 @@ TEST(SizeSearchTest, ARefusedSizeFailsAndNamesNoNeighbour)
     depths["10"].refused = true;
     ScriptedButton button(kSeries, depths, "10");
     EXPECT_EQ(Search(button, {11, 12}), "");
-    // A refusal on the way down stops there and empties the caption too.
-    depths = PassingFrom("4");
-    depths["12"] = {true, true};
+}
+
+TEST(SizeSearchTest, ARefusalOnTheWayDownEndsOnTheLastDepthThatPassed)
+{
+    // 14 and 12 pass and each says its smaller passes; the check of 10 is
+    // refused (no results, no neighbours): the cell ends on 12, the depth
+    // just above, which passed in full.
+    std::map<std::string, Depth> depths = PassingFrom("4");
     depths["10"] = {true, true, true};
-    ScriptedButton down(kSeries, depths, "12");
-    EXPECT_EQ(Search(down, {11, 12}), "");
+    ScriptedButton down(kSeries, depths, "14");
+    EXPECT_EQ(Search(down, {11, 12}), "12");
+    EXPECT_EQ(down.checked, (std::vector<std::string>{"14", "12", "10"}));
+    // Two steps below the last pass: 12 passes, 10 fails with a wrong
+    // estimate, 8 is refused. Back to 12 without checking 10 again.
+    depths = PassingFrom("12");
+    depths["12"] = {true, true};
+    depths["10"] = {false, true};
+    depths["8"] = {false, false, true};
+    ScriptedButton deeper(kSeries, depths, "12");
+    EXPECT_EQ(Search(deeper, {11, 12}), "12");
+    // The up limit reached below a depth that passed ends there too.
+    depths = PassingFrom("14");
+    depths["14"] = {true, true};
+    depths["12"] = {false, true};
+    depths["10"] = {false, true};
+    depths["8"] = {false, false};
+    ScriptedButton limited(kSeries, depths, "14");
+    EXPECT_EQ(Search(limited, {11, 1}), "14");
+    EXPECT_EQ(limited.checked, (std::vector<std::string>{"14", "12", "10", "8", "10"}));
 }
 
 }  // namespace

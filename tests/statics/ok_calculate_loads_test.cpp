@@ -116,6 +116,42 @@ TEST_F(LoadRewriteTest, SpacingMultipliesEveryLoadAboveZero)
     }
 }
 
+// The boxes come back as typed by the factor they were multiplied by, even
+// when the options name another spacing (or none) by the time the criteria
+// form is active again, as a criteria file loaded meanwhile may leave them.
+TEST_F(LoadRewriteTest, TheFactorDividedBackIsTheFactorApplied)
+{
+    struct Case {
+        const char* applied;
+        const char* multiplied;  // 100 x the factor
+        const char* later;       // the option chosen before the return
+        bool repetitive_later;
+    };
+    const Case cases[] = {
+        {"Ctr16", "133.33", "ctr24", true},
+        {"Ctr19", "160", "Ctr16", true},
+        {"ctr24", "200", "Ctr19", true},
+        {"ctr24", "200", "Ctr0", true},
+        {"Ctr16", "133.33", "Ctr16", false},
+        {"Ctr0", "100", "ctr24", true},
+        {"Ctr12", "100", "Ctr16", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.applied) + " then " + c.later);
+        Enter("UNIF", "100");
+        Spacing(c.applied);
+        Calculate();
+        ASSERT_EQ(Ctl("UNIF").Text(), c.multiplied);
+        Run([&] {
+            Criteria().Ctl(c.later).SetValue(true);
+            Criteria().Ctl("Rep").SetValue(static_cast<std::int16_t>(c.repetitive_later ? 1 : 0));
+        });
+        Return();
+        EXPECT_EQ(Ctl("UNIF").Text(), "100");
+        EXPECT_EQ(Ctl("LUNIF").Text(), "40");
+    }
+}
+
 TEST_F(LoadRewriteTest, WithoutRepetitiveUseNothingIsMultipliedButTheRunIsNoted)
 {
     Calculate();

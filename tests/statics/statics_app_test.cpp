@@ -6,7 +6,6 @@
 
 #include "criteria_fixture.h"
 #include "statics/beam_statics.h"
-#include "statics/criteria_reading.h"
 #include "statics/deflection.h"
 
 namespace kelvorin::testing {
@@ -14,16 +13,6 @@ namespace {
 
 using platform::MsgAnswer;
 using statics::SpanType;
-
-TEST_F(CriteriaTest, SpanTypeComesFromTheLoadTypeOptions)
-{
-    EXPECT_EQ(statics::SpanTypeOf(app), SpanType::Simple);
-    for (SpanType type : {SpanType::Overhang, SpanType::TwoSpans, SpanType::ThreeSpans, SpanType::HipsAndValleys,
-                          SpanType::Simple}) {
-        ChooseSpanType(type);
-        EXPECT_EQ(statics::SpanTypeOf(app), type);
-    }
-}
 
 TEST_F(CriteriaTest, OverhangRunReadsTheBoxesAndFillsTheSharedState)
 {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "numbers/checked_math.h"
 #include "statics_run.h"
-#include "statics/checked_math.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -60,7 +60,7 @@ std::string FaultOf(const BeamInput& input, StaticsRun& run)
 {
     try {
         AnalyseInto(input, run);
-    } catch (const statics::StaticsError& error) {
+    } catch (const numbers::ArithmeticError& error) {
         return error.what();
     }
     return "no fault";

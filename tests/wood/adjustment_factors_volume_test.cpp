@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "wood/adjustment_factors_volume.h"
 
 namespace kelvorin::testing {
@@ -158,7 +158,7 @@ TEST(VolumeFactor, SpanOfZeroFaults)
     VolumeFactorInput in = Glulam();
     in.span_length = 0;
     state::AdjustmentFactors f;
-    EXPECT_THROW(wood::ApplyVolumeFactor(in, f), statics::StaticsError);
+    EXPECT_THROW(wood::ApplyVolumeFactor(in, f), numbers::ArithmeticError);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "wood/required_section.h"
 
 namespace kelvorin::testing {
@@ -208,13 +208,13 @@ TEST(RequiredSectionTest, AFaultLeavesWhatItDidNotReach)
     in.m = 2500;
     in.fb_prime = 0;  // a division by zero at the first step
     wood::RequiredSection out{7, 7, 7, 7, 7};
-    EXPECT_THROW(wood::ComputeRequiredSection(in, out), statics::StaticsError);
+    EXPECT_THROW(wood::ComputeRequiredSection(in, out), numbers::ArithmeticError);
     EXPECT_EQ(out.s_req, 7);
     EXPECT_EQ(out.a_req, 7);
 
     in.fb_prime = 1000;
     in.a = 0;  // fails at the shear stress, after the shears
-    EXPECT_THROW(wood::ComputeRequiredSection(in, out), statics::StaticsError);
+    EXPECT_THROW(wood::ComputeRequiredSection(in, out), numbers::ArithmeticError);
     EXPECT_EQ(out.s_req, 30);
     EXPECT_EQ(out.v, 1000);
     EXPECT_EQ(out.fv_actual, 7);

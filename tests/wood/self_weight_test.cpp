@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 #include "wood/section_properties.h"
 #include "wood/self_weight.h"
 
@@ -130,7 +130,7 @@ TEST(SelfWeight, OverhangMomentIsTheBackspanMomentAtTheLargestAppliedMoment)
 
 TEST(SelfWeight, OverhangOfZeroSpanFaults)
 {
-    EXPECT_THROW(wood::AddSelfWeight(Statics(SpanType::Overhang, 0, 3, 10)), statics::StaticsError);
+    EXPECT_THROW(wood::AddSelfWeight(Statics(SpanType::Overhang, 0, 3, 10)), numbers::ArithmeticError);
 }
 
 }  // namespace

@@ -5,20 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "statics/checked_math.h"
+#include "numbers/checked_math.h"
 
 namespace kelvorin::testing {
 namespace {
 
-using statics::Divide;
-using statics::StaticsError;
-using statics::Store;
+using numbers::ArithmeticError;
+using numbers::Divide;
+using numbers::Store;
 
 std::string FaultOf(auto&& step)
 {
     try {
         step();
-    } catch (const StaticsError& error) {
+    } catch (const numbers::ArithmeticError& error) {
         return error.what();
     }
     return "no fault";

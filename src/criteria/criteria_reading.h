@@ -1,6 +1,7 @@
 #pragma once
-// What the statics read from the criteria form Form1. A box or option the
-// form does not hold reads 0 or off.
+// Reading the criteria form Form1: the value of a box, whether an option is
+// on, and the span type and load boxes as the statics take them. A box or
+// option the form does not hold reads 0 or off.
 
 #include <cstdint>
 #include <string_view>
@@ -10,7 +11,7 @@
 #include "statics/load_boxes.h"
 #include "statics/span_type.h"
 
-namespace kelvorin::statics {
+namespace kelvorin::criteria {
 
 // The number at the start of the box's text; an empty box reads 0.
 double BoxValue(forms::Form& form, std::string_view name, std::int16_t index = -1);
@@ -19,9 +20,9 @@ bool IsOn(forms::Form& form, std::string_view name);
 
 // The span type chosen on Form1; none of its options on is a simple span,
 // and Multiple Spans without "Two Spans" or "Three Spans" counts as one too.
-SpanType SpanTypeOf(state::App& app);
+statics::SpanType SpanTypeOf(state::App& app);
 
 // UNIF, LUNIF, PT, LPT, DIS, PAR, LPAR, BEGP and ENDP as they stand.
-LoadBoxes ReadLoadBoxes(forms::Form& form1);
+statics::LoadBoxes ReadLoadBoxes(forms::Form& form1);
 
-}  // namespace kelvorin::statics
+}  // namespace kelvorin::criteria

@@ -1,8 +1,10 @@
-#include "statics/criteria_reading.h"
+#include "criteria/criteria_reading.h"
 
 #include "numbers/number_reading.h"
 
-namespace kelvorin::statics {
+namespace kelvorin::criteria {
+
+using statics::SpanType;
 
 double BoxValue(forms::Form& form, std::string_view name, std::int16_t index)
 {
@@ -28,9 +30,11 @@ SpanType SpanTypeOf(state::App& app)
     return SpanType::Simple;
 }
 
-LoadBoxes ReadLoadBoxes(forms::Form& form1)
+statics::LoadBoxes ReadLoadBoxes(forms::Form& form1)
 {
-    LoadBoxes boxes;
+    using statics::kPartialSlots;
+    using statics::kPointSlots;
+    statics::LoadBoxes boxes;
     boxes.uniform = BoxValue(form1, "UNIF");
     boxes.uniform_live = BoxValue(form1, "LUNIF");
     for (std::int16_t k = 0; k < kPointSlots; ++k) {
@@ -43,4 +47,4 @@ LoadBoxes ReadLoadBoxes(forms::Form& form1)
     return boxes;
 }
 
-}  // namespace kelvorin::statics
+}  // namespace kelvorin::criteria

@@ -5,10 +5,10 @@
 
 #include <stdexcept>
 
-namespace kelvorin::statics {
+namespace kelvorin::numbers {
 
 // A floating-point fault; what() is the runtime's error text.
-class StaticsError : public std::runtime_error {
+class ArithmeticError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -24,4 +24,4 @@ float Store(double value);
 // classic runtime reports as "Overflow"; so does a quotient beyond a double.
 double Divide(double numerator, double denominator);
 
-}  // namespace kelvorin::statics
+}  // namespace kelvorin::numbers
