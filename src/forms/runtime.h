@@ -88,6 +88,7 @@ public:
     void NotifyRefresh(Form& form);
 
 private:
+    friend class RuntimeSnapshot;
     void ActivatePrevious(Form& leaving);
     void FocusFirstControl(Form& form);
     void ReleaseUnloaded();

@@ -172,4 +172,19 @@ void ScriptedPlatform::Fail(const std::string& problem)
     failureHandler_(problem);
 }
 
+void ScriptedPlatform::ForgetShown()
+{
+    failures_.clear();
+    expectedMessages_.clear();
+    expectedFileDialogs_.clear();
+    printChoices_.clear();
+    messages_.clear();
+    beeps_ = 0;
+    clipboardHistory_.clear();
+    fileDialogs_.clear();
+    printDialogs_.clear();
+    launchedFolders_.clear();
+    printedForms_.clear();
+}
+
 }  // namespace kelvorin::platform

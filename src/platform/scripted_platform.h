@@ -81,6 +81,9 @@ public:
     void SetScreenSize(ScreenSize twips) { screen_ = twips; }
     void SetNow(const numbers::CalendarTime& now) { now_ = now; }
     void Advance(std::chrono::seconds elapsed);
+    // Forgets what was shown and answered so far and every answer still
+    // queued: one platform can then serve many runs (the fuzz targets).
+    void ForgetShown();
 
     // Observation ------------------------------------------------------------
     const std::vector<std::string>& failures() const { return failures_; }
