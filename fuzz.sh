@@ -44,7 +44,7 @@ for kind in "${kinds[@]}"; do
   units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   if [ -n "$units" ]; then echo "$((units / seconds)) inputs a second"; fi
   if [ "$rc" -ne 0 ]; then
-    grep -E "^(==[0-9]+==|SUMMARY|artifact_prefix|Test unit written|.*runtime error)" "$log" | head -n 20 || true
+    grep -E "^(==[0-9]+==|SUMMARY|artifact_prefix|Test unit written|whole-or-nothing|.*runtime error)" "$log" | head -n 20 || true
     echo "fuzz_${kind}_reader found a fault (exit $rc): $log, build/fuzz/findings/"
     status=1
   fi

@@ -1,6 +1,7 @@
 #include "fuzz_app.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <tuple>
 
@@ -8,6 +9,12 @@ namespace kelvorin::fuzz {
 namespace {
 
 const char* const kInputName = "input.bin";
+
+[[noreturn]] void Breach(const char* what)
+{
+    std::fprintf(stderr, "whole-or-nothing rule broken: %s\n", what);
+    std::abort();
+}
 
 std::array<std::int16_t, state::kAllNds.size()> Flags(const state::NdsEdition& nds)
 {
@@ -53,9 +60,11 @@ void FuzzApp::Run(const std::uint8_t* data, std::size_t size)
     platform_->QueueFileChoice(kInputName);
     files::ReadOutcome outcome = files::ReadOutcome::Failed;
     app_->forms().Run([&] { outcome = reader_(*app_); });
-    if (app_->session.suppress_criteria_reset != 0) std::abort();
-    if (outcome != files::ReadOutcome::Loaded && (!shown_->Matches(app_->forms()) || !SharedUnchanged()))
-        std::abort();
+    if (app_->session.suppress_criteria_reset != 0) Breach("the criteria reset stays suppressed");
+    if (outcome != files::ReadOutcome::Loaded) {
+        if (!shown_->Matches(app_->forms())) Breach("a refused load changed a form");
+        if (!SharedUnchanged()) Breach("a refused load changed a shared variable");
+    }
     PutBack();
 }
 
