@@ -14,8 +14,13 @@ namespace {
 std::string Visible(const std::string& prompt)
 {
     std::string out;
-    for (const char c : prompt)
-        out += c == '\r' ? std::string("\\r") : std::string(1, c);
+    out.reserve(prompt.size());
+    for (const char c : prompt) {
+        if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
     return out;
 }
 
