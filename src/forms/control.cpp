@@ -31,7 +31,7 @@ bool RaisesChangeOnText(ControlKind kind)
 Control::Control(Form& form, ControlKind kind, std::string name, std::int16_t index)
     : form_(&form), kind_(kind), name_(std::move(name)), index_(index)
 {
-    if (kind_ == ControlKind::ComboBox && index_ < 0) combo_style_ = ComboStyle::DropDownCombo;
+    if (kind_ == ControlKind::ComboBox && index_ < 0) p_.combo_style = ComboStyle::DropDownCombo;
 }
 
 void Control::Changed(Prop prop) { form_->runtime().NotifyControl(*this, prop); }
@@ -45,21 +45,21 @@ void Control::SetContainer(Control* container)
 
 void Control::SetText(std::string text)
 {
-    if (kind_ == ControlKind::ComboBox && combo_style_ == ComboStyle::DropDownList) {
+    if (kind_ == ControlKind::ComboBox && p_.combo_style == ComboStyle::DropDownList) {
         // A drop-down list shows only its items: choosing by text selects one.
-        const auto found = std::find(items_.begin(), items_.end(), text);
-        if (found != items_.end()) SetListIndex(static_cast<std::int16_t>(found - items_.begin()));
+        const auto found = std::find(p_.items.begin(), p_.items.end(), text);
+        if (found != p_.items.end()) SetListIndex(static_cast<std::int16_t>(found - p_.items.begin()));
         return;
     }
-    if (text == text_) return;
-    text_ = std::move(text);
+    if (text == p_.text) return;
+    p_.text = std::move(text);
     if (kind_ == ControlKind::TextBox) {
-        sel_start_ = 0;
-        sel_length_ = 0;
+        p_.sel_start = 0;
+        p_.sel_length = 0;
     }
     if (kind_ == ControlKind::ComboBox) {
-        const auto found = std::find(items_.begin(), items_.end(), text_);
-        list_index_ = found == items_.end() ? std::int16_t{-1} : static_cast<std::int16_t>(found - items_.begin());
+        const auto found = std::find(p_.items.begin(), p_.items.end(), p_.text);
+        p_.list_index = found == p_.items.end() ? std::int16_t{-1} : static_cast<std::int16_t>(found - p_.items.begin());
     }
     Changed(Prop::Text);
     if (RaisesChangeOnText(kind_)) RaiseChange();
@@ -70,18 +70,18 @@ void Control::SetValue(std::int16_t value)
     switch (kind_) {
     case ControlKind::Option: {
         const std::int16_t normalised = value != 0 ? -1 : 0;
-        if (normalised == value_) return;
+        if (normalised == p_.value) return;
         if (normalised != 0) {
             SelectOption();
         } else {
-            value_ = 0;
+            p_.value = 0;
             Changed(Prop::Value);
         }
         return;
     }
     case ControlKind::CheckBox:
-        if (value == value_) return;
-        value_ = value;
+        if (value == p_.value) return;
+        p_.value = value;
         Changed(Prop::Value);
         RaiseClick();
         return;
@@ -91,8 +91,8 @@ void Control::SetValue(std::int16_t value)
         if (value != 0) RaiseClick();
         return;
     default:
-        if (value == value_) return;
-        value_ = value;
+        if (value == p_.value) return;
+        p_.value = value;
         Changed(Prop::Value);
         return;
     }
@@ -102,12 +102,12 @@ void Control::SelectOption()
 {
     for (Control* other : form_->Controls()) {
         if (other != this && other->kind_ == ControlKind::Option && other->container_ == container_ &&
-            other->value_ != 0) {
-            other->value_ = 0;
+            other->p_.value != 0) {
+            other->p_.value = 0;
             other->Changed(Prop::Value);
         }
     }
-    value_ = -1;
+    p_.value = -1;
     Changed(Prop::Value);
     RaiseClick();
 }
@@ -115,9 +115,9 @@ void Control::SelectOption()
 void Control::SetListIndex(std::int16_t index)
 {
     if (index < -1 || index >= ListCount()) throw std::out_of_range("list index " + std::to_string(index));
-    if (index == list_index_) return;
-    list_index_ = index;
-    text_ = index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string();
+    if (index == p_.list_index) return;
+    p_.list_index = index;
+    p_.text = index >= 0 ? p_.items[static_cast<std::size_t>(index)] : std::string();
     Changed(Prop::ListIndex);
     RaiseClick();
 }
@@ -127,69 +127,69 @@ void Control::AddItem(std::string item) { AddItem(std::move(item), ListCount());
 void Control::AddItem(std::string item, std::int16_t index)
 {
     if (index < 0 || index > ListCount()) throw std::out_of_range("list position " + std::to_string(index));
-    items_.insert(items_.begin() + index, std::move(item));
-    item_data_.insert(item_data_.begin() + index, 0);
-    if (list_index_ >= index) ++list_index_;
+    p_.items.insert(p_.items.begin() + index, std::move(item));
+    p_.item_data.insert(p_.item_data.begin() + index, 0);
+    if (p_.list_index >= index) ++p_.list_index;
     Changed(Prop::List);
 }
 
 void Control::RemoveItem(std::int16_t index)
 {
     if (index < 0 || index >= ListCount()) throw std::out_of_range("list position " + std::to_string(index));
-    items_.erase(items_.begin() + index);
-    item_data_.erase(item_data_.begin() + index);
-    if (list_index_ == index) {
-        list_index_ = -1;
-        if (combo_style_ == ComboStyle::DropDownList || kind_ == ControlKind::ListBox) text_.clear();
-    } else if (list_index_ > index) {
-        --list_index_;
+    p_.items.erase(p_.items.begin() + index);
+    p_.item_data.erase(p_.item_data.begin() + index);
+    if (p_.list_index == index) {
+        p_.list_index = -1;
+        if (p_.combo_style == ComboStyle::DropDownList || kind_ == ControlKind::ListBox) p_.text.clear();
+    } else if (p_.list_index > index) {
+        --p_.list_index;
     }
     Changed(Prop::List);
 }
 
 void Control::Clear()
 {
-    items_.clear();
-    item_data_.clear();
-    list_index_ = -1;
-    if (combo_style_ == ComboStyle::DropDownList || kind_ == ControlKind::ListBox) text_.clear();
+    p_.items.clear();
+    p_.item_data.clear();
+    p_.list_index = -1;
+    if (p_.combo_style == ComboStyle::DropDownList || kind_ == ControlKind::ListBox) p_.text.clear();
     Changed(Prop::List);
 }
 
 std::int32_t Control::ItemData(std::int16_t index) const
 {
-    return item_data_.at(static_cast<std::size_t>(index));
+    return p_.item_data.at(static_cast<std::size_t>(index));
 }
 
 void Control::SetItemData(std::int16_t index, std::int32_t data)
 {
-    item_data_.at(static_cast<std::size_t>(index)) = data;
+    p_.item_data.at(static_cast<std::size_t>(index)) = data;
 }
 
 void Control::SetStyle(ComboStyle style)
 {
-    combo_style_ = style;
+    p_.combo_style = style;
     Changed(Prop::Style);
 }
 
 void Control::SetVisible(bool visible)
 {
-    if (visible == visible_) return;
-    visible_ = visible;
+    if (visible == p_.visible) return;
+    p_.visible = visible;
     Changed(Prop::Visible);
 }
 
 void Control::SetEnabled(bool enabled)
 {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
+    if (enabled == p_.enabled) return;
+    p_.enabled = enabled;
     Changed(Prop::Enabled);
 }
 
 bool Control::EffectivelyVisible() const
 {
     for (const Control* c = this; c != nullptr; c = c->container_) {
-        if (!c->visible_) return false;
+        if (!c->p_.visible) return false;
     }
     return true;
 }
@@ -197,208 +197,208 @@ bool Control::EffectivelyVisible() const
 bool Control::EffectivelyEnabled() const
 {
     for (const Control* c = this; c != nullptr; c = c->container_) {
-        if (!c->enabled_) return false;
+        if (!c->p_.enabled) return false;
     }
     return true;
 }
 
 void Control::SetLocked(bool locked)
 {
-    if (locked == locked_) return;
-    locked_ = locked;
+    if (locked == p_.locked) return;
+    p_.locked = locked;
     Changed(Prop::Style);
 }
 
 void Control::SetChecked(bool checked)
 {
-    if (checked == menu_checked_) return;
-    menu_checked_ = checked;
+    if (checked == p_.menu_checked) return;
+    p_.menu_checked = checked;
     Changed(Prop::Checked);
 }
 
 void Control::SetShortcut(Shortcut shortcut)
 {
-    if (shortcut == shortcut_) return;
-    shortcut_ = shortcut;
+    if (shortcut == p_.shortcut) return;
+    p_.shortcut = shortcut;
     Changed(Prop::Text);  // a menu shows it beside the caption
 }
 
-void Control::SetLeft(float left) { Move(left, top_, width_, height_); }
-void Control::SetTop(float top) { Move(left_, top, width_, height_); }
-void Control::SetWidth(float width) { Move(left_, top_, width, height_); }
-void Control::SetHeight(float height) { Move(left_, top_, width_, height); }
+void Control::SetLeft(float left) { Move(left, p_.top, p_.width, p_.height); }
+void Control::SetTop(float top) { Move(p_.left, top, p_.width, p_.height); }
+void Control::SetWidth(float width) { Move(p_.left, p_.top, width, p_.height); }
+void Control::SetHeight(float height) { Move(p_.left, p_.top, p_.width, height); }
 
 void Control::Move(float left, float top, float width, float height)
 {
-    if (left == left_ && top == top_ && width == width_ && height == height_) return;
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    if (left == p_.left && top == p_.top && width == p_.width && height == p_.height) return;
+    p_.left = left;
+    p_.top = top;
+    p_.width = width;
+    p_.height = height;
     Changed(Prop::Geometry);
 }
 
 void Control::SetMaxLength(std::int32_t maxLength)
 {
-    max_length_ = std::max<std::int32_t>(0, maxLength);
+    p_.max_length = std::max<std::int32_t>(0, maxLength);
 }
 
-std::string Control::SelText() const { return utf8::Mid(text_, sel_start_, sel_length_); }
+std::string Control::SelText() const { return utf8::Mid(p_.text, p_.sel_start, p_.sel_length); }
 
 void Control::SetSelStart(std::int32_t start)
 {
-    sel_start_ = std::clamp<std::int32_t>(start, 0, utf8::Length(text_));
-    sel_length_ = 0;
+    p_.sel_start = std::clamp<std::int32_t>(start, 0, utf8::Length(p_.text));
+    p_.sel_length = 0;
     Changed(Prop::Selection);
 }
 
 void Control::SetSelLength(std::int32_t length)
 {
-    sel_length_ = std::clamp<std::int32_t>(length, 0, utf8::Length(text_) - sel_start_);
+    p_.sel_length = std::clamp<std::int32_t>(length, 0, utf8::Length(p_.text) - p_.sel_start);
     Changed(Prop::Selection);
 }
 
 void Control::SetMultiLine(bool multiLine)
 {
-    multi_line_ = multiLine;
+    p_.multi_line = multiLine;
     Changed(Prop::Style);
 }
 
 void Control::SetScrollBars(ScrollBars bars)
 {
-    scroll_bars_ = bars;
+    p_.scroll_bars = bars;
     Changed(Prop::Style);
 }
 
 void Control::SetAlignment(Alignment alignment)
 {
-    if (alignment == alignment_) return;
-    alignment_ = alignment;
+    if (alignment == p_.alignment) return;
+    p_.alignment = alignment;
     Changed(Prop::Style);
 }
 
 void Control::SetBorderStyle(std::int16_t style)
 {
-    if (style == border_style_) return;
-    border_style_ = style;
+    if (style == p_.border_style) return;
+    p_.border_style = style;
     Changed(Prop::Style);
 }
 
 void Control::SetWordWrap(bool wrap)
 {
-    word_wrap_ = wrap;
+    p_.word_wrap = wrap;
     Changed(Prop::Style);
 }
 
 void Control::SetTransparent(bool transparent)
 {
-    transparent_ = transparent;
+    p_.transparent = transparent;
     Changed(Prop::Style);
 }
 
 void Control::SetFont(Font font)
 {
-    if (font == font_) return;
-    font_ = std::move(font);
+    if (font == p_.font) return;
+    p_.font = std::move(font);
     Changed(Prop::Font);
 }
 
 void Control::SetFontBold(bool bold)
 {
-    Font font = font_;
+    Font font = p_.font;
     font.bold = bold;
     SetFont(std::move(font));
 }
 
 void Control::SetFontItalic(bool italic)
 {
-    Font font = font_;
+    Font font = p_.font;
     font.italic = italic;
     SetFont(std::move(font));
 }
 
 void Control::SetFontUnderline(bool underline)
 {
-    Font font = font_;
+    Font font = p_.font;
     font.underline = underline;
     SetFont(std::move(font));
 }
 
 void Control::SetFontSize(float size)
 {
-    Font font = font_;
+    Font font = p_.font;
     font.size = size;
     SetFont(std::move(font));
 }
 
 void Control::SetFontName(std::string name)
 {
-    Font font = font_;
+    Font font = p_.font;
     font.name = std::move(name);
     SetFont(std::move(font));
 }
 
 void Control::SetForeColor(OptionalColor color)
 {
-    if (color == fore_color_) return;
-    fore_color_ = color;
+    if (color == p_.fore_color) return;
+    p_.fore_color = color;
     Changed(Prop::Colors);
 }
 
 void Control::SetBackColor(OptionalColor color)
 {
-    if (color == back_color_) return;
-    back_color_ = color;
+    if (color == p_.back_color) return;
+    p_.back_color = color;
     Changed(Prop::Colors);
 }
 
 void Control::SetToolTip(std::string tip)
 {
-    tool_tip_ = std::move(tip);
+    p_.tool_tip = std::move(tip);
     Changed(Prop::ToolTip);
 }
 
 void Control::SetPictureName(std::string picture)
 {
-    picture_ = std::move(picture);
+    p_.picture = std::move(picture);
     Changed(Prop::Picture);
 }
 
 void Control::SetBorderWidth(float width)
 {
-    border_width_ = width;
+    p_.border_width = width;
     Changed(Prop::Style);
 }
 
 void Control::SetShape(ShapeKind shape)
 {
-    shape_ = shape;
+    p_.shape = shape;
     Changed(Prop::Style);
 }
 
 void Control::SetFloodPercent(std::int16_t percent)
 {
     percent = std::clamp<std::int16_t>(percent, 0, 100);
-    if (percent == flood_percent_) return;
-    flood_percent_ = percent;
+    if (percent == p_.flood_percent) return;
+    p_.flood_percent = percent;
     Changed(Prop::Flood);
 }
 
 void Control::SetShowsFlood(bool shown)
 {
-    flood_shown_ = shown;
+    p_.flood_shown = shown;
     Changed(Prop::Flood);
 }
 
 void Control::SetTabIndex(std::int16_t index)
 {
-    tab_index_ = index;
+    p_.tab_index = index;
     Changed(Prop::TabOrder);
 }
 
 void Control::SetTabStop(bool stop)
 {
-    tab_stop_ = stop;
+    p_.tab_stop = stop;
     Changed(Prop::TabOrder);
 }
 
@@ -450,14 +450,14 @@ void Control::RaiseKeyPress(std::int16_t& keyAscii)
 
 void Control::ReplaceSelection(const std::string& text)
 {
-    const std::size_t from = utf8::ByteOffset(text_, sel_start_);
-    const std::size_t to = utf8::ByteOffset(text_, sel_start_ + sel_length_);
-    std::string next = text_.substr(0, from) + text + text_.substr(to);
-    const std::int32_t caret = sel_start_ + utf8::Length(text);
-    if (next == text_) return;
-    text_ = std::move(next);
-    sel_start_ = caret;
-    sel_length_ = 0;
+    const std::size_t from = utf8::ByteOffset(p_.text, p_.sel_start);
+    const std::size_t to = utf8::ByteOffset(p_.text, p_.sel_start + p_.sel_length);
+    std::string next = p_.text.substr(0, from) + text + p_.text.substr(to);
+    const std::int32_t caret = p_.sel_start + utf8::Length(text);
+    if (next == p_.text) return;
+    p_.text = std::move(next);
+    p_.sel_start = caret;
+    p_.sel_length = 0;
     Changed(Prop::Text);
     Changed(Prop::Selection);
     RaiseChange();

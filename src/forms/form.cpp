@@ -18,6 +18,7 @@ Control& Form::Add(ControlKind kind, std::string name, std::int16_t index)
     if (Has(name, index)) throw std::logic_error("control " + name + " added twice to " + name_);
     controls_.push_back(std::make_unique<Control>(*this, kind, std::move(name), index));
     Control& control = *controls_.back();
+    by_name_[control.Name()].push_back(&control);
     control.SetTabIndex(static_cast<std::int16_t>(controls_.size() - 1));
     if (loaded_) runtime_->NotifyControlAdded(control);
     return control;
@@ -43,20 +44,19 @@ Control& Form::AddPlaced(ControlKind kind, std::string name, std::string caption
     return control;
 }
 
-Control* Form::Find(std::string_view name, std::int16_t index)
+Control* Form::Lookup(std::string_view name, std::int16_t index) const
 {
-    for (const auto& control : controls_) {
-        if (control->Name() == name && control->Index() == index) return control.get();
+    const auto named = by_name_.find(name);
+    if (named == by_name_.end()) return nullptr;
+    for (Control* control : named->second) {
+        if (control->Index() == index) return control;
     }
     return nullptr;
 }
 
-bool Form::Has(std::string_view name, std::int16_t index) const
-{
-    return std::any_of(controls_.begin(), controls_.end(), [&](const auto& control) {
-        return control->Name() == name && control->Index() == index;
-    });
-}
+Control* Form::Find(std::string_view name, std::int16_t index) { return Lookup(name, index); }
+
+bool Form::Has(std::string_view name, std::int16_t index) const { return Lookup(name, index) != nullptr; }
 
 Control& Form::Ctl(std::string_view name, std::int16_t index)
 {
@@ -72,8 +72,10 @@ std::vector<Control*> Form::Array(std::string_view name)
 {
     if (!loaded_ && !loading_) runtime_->Load(*this);
     std::vector<Control*> members;
-    for (const auto& control : controls_) {
-        if (control->Name() == name && control->InArray()) members.push_back(control.get());
+    if (const auto named = by_name_.find(name); named != by_name_.end()) {
+        for (Control* control : named->second) {
+            if (control->InArray()) members.push_back(control);
+        }
     }
     std::sort(members.begin(), members.end(), [](Control* a, Control* b) { return a->Index() < b->Index(); });
     return members;
@@ -98,38 +100,38 @@ std::vector<Control*> Form::ChildrenOf(const Control* container) const
 
 void Form::SetCaption(std::string caption)
 {
-    if (caption == caption_) return;
-    caption_ = std::move(caption);
+    if (caption == p_.caption) return;
+    p_.caption = std::move(caption);
     Changed();
 }
 
 void Form::SetLeft(float left)
 {
     NoteDesignPlace();
-    if (left == left_) return;
-    left_ = left;
+    if (left == p_.left) return;
+    p_.left = left;
     Changed();
 }
 
 void Form::SetTop(float top)
 {
     NoteDesignPlace();
-    if (top == top_) return;
-    top_ = top;
+    if (top == p_.top) return;
+    p_.top = top;
     Changed();
 }
 
 void Form::SetWidth(float width)
 {
-    if (width == width_) return;
-    width_ = width;
+    if (width == p_.width) return;
+    p_.width = width;
     Changed();
 }
 
 void Form::SetHeight(float height)
 {
-    if (height == height_) return;
-    height_ = height;
+    if (height == p_.height) return;
+    p_.height = height;
     Changed();
 }
 
@@ -152,50 +154,50 @@ void Form::SetClientSize(float width, float height)
     SetHeight(height + kTitleBarTwips + kFrameBottomTwips + (HasMenu() ? kMenuBarTwips : 0.0f));
 }
 
-float Form::ScaleWidth() const { return width_ - 2 * kFrameSideTwips; }
+float Form::ScaleWidth() const { return p_.width - 2 * kFrameSideTwips; }
 
 float Form::ScaleHeight() const
 {
-    return height_ - kTitleBarTwips - kFrameBottomTwips - (HasMenu() ? kMenuBarTwips : 0.0f);
+    return p_.height - kTitleBarTwips - kFrameBottomTwips - (HasMenu() ? kMenuBarTwips : 0.0f);
 }
 
 void Form::SetWindowState(WindowState state)
 {
-    if (state == window_state_) return;
-    window_state_ = state;
+    if (state == p_.window_state) return;
+    p_.window_state = state;
     Changed();
 }
 
 void Form::SetMousePointer(MousePointer pointer)
 {
-    if (pointer == mouse_pointer_) return;
-    mouse_pointer_ = pointer;
+    if (pointer == p_.mouse_pointer) return;
+    p_.mouse_pointer = pointer;
     Changed();
 }
 
 void Form::SetBorder(FormBorder border)
 {
-    border_ = border;
+    p_.border = border;
     Changed();
 }
 
 void Form::SetControlBox(bool shown)
 {
-    control_box_ = shown;
+    p_.control_box = shown;
     Changed();
 }
 
 void Form::SetBackColor(OptionalColor color)
 {
-    if (color == back_color_) return;
-    back_color_ = color;
+    if (color == p_.back_color) return;
+    p_.back_color = color;
     Changed();
 }
 
 void Form::SetDefaultButton(Control* button)
 {
-    if (button == default_button_) return;
-    default_button_ = button;
+    if (button == p_.default_button) return;
+    p_.default_button = button;
     Changed();
 }
 
@@ -215,21 +217,10 @@ void Form::ResetToDesign(std::vector<std::unique_ptr<Control>>& graveyard)
     // they are kept until the event that is running returns.
     for (auto& control : controls_) graveyard.push_back(std::move(control));
     controls_.clear();
+    by_name_.clear();
     active_control_ = nullptr;
-    default_button_ = nullptr;
-    caption_.clear();
-    visible_ = false;
+    p_ = FormProperties{};
     placed_by_design_ = false;
-    left_ = 0;
-    top_ = 0;
-    width_ = 4800;
-    height_ = 3600;
-    window_state_ = WindowState::Normal;
-    mouse_pointer_ = MousePointer::Default;
-    border_ = FormBorder::FixedSingle;
-    control_box_ = true;
-    back_color_.reset();
-    key_preview_ = false;
     on_load = nullptr;
     on_activate = nullptr;
     on_deactivate = nullptr;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "forms/control.h"
@@ -26,6 +27,22 @@ using FormHandler = std::function<void(Form&)>;
 using QueryUnloadHandler = std::function<void(Form&, std::int16_t& cancel, UnloadMode mode)>;
 using UnloadHandler = std::function<void(Form&, std::int16_t& cancel)>;
 using FormKeyDownHandler = std::function<void(Form&, std::int16_t& keyCode, std::int16_t shift)>;
+
+// A form's window properties as one value, like a control's.
+struct FormProperties {
+    std::string caption;
+    bool visible = false;
+    float left = 0, top = 0, width = 4800, height = 3600;
+    WindowState window_state = WindowState::Normal;
+    MousePointer mouse_pointer = MousePointer::Default;
+    FormBorder border = FormBorder::FixedSingle;
+    bool control_box = true;
+    OptionalColor back_color;
+    bool key_preview = false;
+    Control* default_button = nullptr;  // the command button Enter presses
+
+    friend bool operator==(const FormProperties&, const FormProperties&) = default;
+};
 
 class Form {
 public:
@@ -55,16 +72,14 @@ public:
     std::vector<Control*> Controls() const;  // creation order
     std::vector<Control*> ChildrenOf(const Control* container) const;
 
-    // Window properties. Geometry is the outer size in twips. A design
-    // that sets Left or Top opens its form there; a design that sets
-    // neither opens it centred on the screen (see FormRuntime::SetScreen).
-    const std::string& Caption() const { return caption_; }
+    // Window properties. Geometry is the outer size in twips.
+    const std::string& Caption() const { return p_.caption; }
     void SetCaption(std::string caption);
-    bool Visible() const { return visible_; }
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
+    bool Visible() const { return p_.visible; }
+    float Left() const { return p_.left; }
+    float Top() const { return p_.top; }
+    float Width() const { return p_.width; }
+    float Height() const { return p_.height; }
     void SetLeft(float left);
     void SetTop(float top);
     void SetWidth(float width);
@@ -76,23 +91,23 @@ public:
     float ScaleHeight() const;
     bool HasMenu() const;
 
-    WindowState State() const { return window_state_; }
+    WindowState State() const { return p_.window_state; }
     void SetWindowState(WindowState state);
-    MousePointer Pointer() const { return mouse_pointer_; }
+    MousePointer Pointer() const { return p_.mouse_pointer; }
     void SetMousePointer(MousePointer pointer);
-    FormBorder Border() const { return border_; }
+    FormBorder Border() const { return p_.border; }
     void SetBorder(FormBorder border);
-    bool ControlBox() const { return control_box_; }
+    bool ControlBox() const { return p_.control_box; }
     void SetControlBox(bool shown);
-    const OptionalColor& BackColor() const { return back_color_; }
+    const OptionalColor& BackColor() const { return p_.back_color; }
     void SetBackColor(OptionalColor color);
-    bool KeyPreview() const { return key_preview_; }
-    void SetKeyPreview(bool preview) { key_preview_ = preview; }
+    bool KeyPreview() const { return p_.key_preview; }
+    void SetKeyPreview(bool preview) { p_.key_preview = preview; }
 
     // The control that has, or last had, the focus on this form.
     Control* ActiveControl() const { return active_control_; }
     // The command button that Enter presses (see FormKeys); nullptr: none.
-    Control* DefaultButton() const { return default_button_; }
+    Control* DefaultButton() const { return p_.default_button; }
     void SetDefaultButton(Control* button);
 
     // Loading, showing and unloading go through the runtime.
@@ -110,12 +125,14 @@ public:
     FormKeyDownHandler on_key_down;  // with KeyPreview, before the control's
 
 private:
+    friend class RuntimeSnapshot;
     friend class FormRuntime;
     friend class Control;
 
     void RunDesign();
+    Control* Lookup(std::string_view name, std::int16_t index) const;
     void ResetToDesign(std::vector<std::unique_ptr<Control>>& graveyard);
-    void SetVisibleFlag(bool visible) { visible_ = visible; }
+    void SetVisibleFlag(bool visible) { p_.visible = visible; }
     void SetActiveControl(Control* control) { active_control_ = control; }
     void Changed();
     // Left or Top set while the design runs: the design places the form.
@@ -128,18 +145,17 @@ private:
     bool loading_ = false;
     bool placed_by_design_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
+    // The controls by name (an array's members in creation order): handlers
+    // look controls up by name all the time, and a design checks each new
+    // one against the others.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::vector<Control*>, NameHash, std::equal_to<>> by_name_;
 
-    std::string caption_;
-    bool visible_ = false;
-    float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
-    WindowState window_state_ = WindowState::Normal;
-    MousePointer mouse_pointer_ = MousePointer::Default;
-    FormBorder border_ = FormBorder::FixedSingle;
-    bool control_box_ = true;
-    OptionalColor back_color_;
-    bool key_preview_ = false;
+    FormProperties p_;
     Control* active_control_ = nullptr;
-    Control* default_button_ = nullptr;
 };
 
 }  // namespace kelvorin::forms

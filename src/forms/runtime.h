@@ -125,6 +125,7 @@ public:
 
 private:
     void PlaceUnplaced(Form& form) const;
+    friend class RuntimeSnapshot;
     void ActivatePrevious(Form& leaving);
     void FocusFirstControl(Form& form);
     void ReleaseUnloaded();

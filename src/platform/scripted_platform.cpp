@@ -14,8 +14,13 @@ namespace {
 std::string Visible(const std::string& prompt)
 {
     std::string out;
-    for (const char c : prompt)
-        out += c == '\r' ? std::string("\\r") : std::string(1, c);
+    out.reserve(prompt.size());
+    for (const char c : prompt) {
+        if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
     return out;
 }
 
@@ -171,6 +176,21 @@ void ScriptedPlatform::Fail(const std::string& problem)
 {
     failures_.push_back(problem);
     failureHandler_(problem);
+}
+
+void ScriptedPlatform::ForgetShown()
+{
+    failures_.clear();
+    expectedMessages_.clear();
+    expectedFileDialogs_.clear();
+    printChoices_.clear();
+    messages_.clear();
+    beeps_ = 0;
+    clipboardHistory_.clear();
+    fileDialogs_.clear();
+    printDialogs_.clear();
+    launchedFolders_.clear();
+    printedForms_.clear();
 }
 
 }  // namespace kelvorin::platform

@@ -83,6 +83,9 @@ public:
     void SetHomeFolder(std::string folder) { homeFolder_ = std::move(folder); }
     void SetNow(const numbers::CalendarTime& now) { now_ = now; }
     void Advance(std::chrono::seconds elapsed);
+    // Forgets what was shown and answered so far and every answer still
+    // queued: one platform can then serve many runs (the fuzz targets).
+    void ForgetShown();
 
     // Observation ------------------------------------------------------------
     const std::vector<std::string>& failures() const { return failures_; }

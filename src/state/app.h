@@ -1,35 +1,18 @@
 #pragma once
 // The application: owns the platform it runs on, every form, the shared
-// variables and the tables. Procedures take it explicitly; a test builds a
+// variables (SharedVariables, one value that can be kept and put back) and
+// the tables. Procedures take it explicitly; a test builds a
 // fresh one over a scripted platform.
 
 #include <string_view>
 
 #include "forms/runtime.h"
 #include "platform/platform.h"
-#include "state/beam_analysis.h"
-#include "state/beam_analysis_stations.h"
-#include "state/beam_loads.h"
-#include "state/beam_data_record.h"
-#include "state/calculator_state.h"
-#include "state/criteria_record.h"
-#include "state/defaults_record.h"
-#include "state/manual_text.h"
-#include "state/nds_edition.h"
-#include "state/print_state.h"
-#include "state/report_notes.h"
-#include "state/scl_state.h"
-#include "state/session_state.h"
-#include "state/steel_state.h"
-#include "state/wood_checks.h"
-#include "state/wood_design_values.h"
-#include "state/wood_member.h"
-#include "state/wood_stability.h"
-#include "state/wood_tables.h"
+#include "state/shared_variables.h"
 
 namespace kelvorin::state {
 
-class App {
+class App : public SharedVariables {
 public:
     explicit App(platform::Platform& platform);
     App(const App&) = delete;
@@ -39,33 +22,6 @@ public:
     forms::FormRuntime& forms() { return forms_; }
     // The form of that name; the first reference loads it hidden.
     forms::Form& form(std::string_view name) { return forms_.Get(name); }
-
-    SessionState session;
-    SelectionState selection;
-    ReportSettings report;
-    NdsEdition nds;
-    BeamLoads loads;
-    BeamGeometry geometry;
-    BeamAnalysisResults analysis;
-    StationTable stations;
-    ManualText manual_text;
-    DefaultsRecord defaults;  // the program defaults record in memory
-    CalculatorState calculator;
-    ReportNotes notes;
-    MemberSection member_section;
-    DesignValues design_values;
-    AdjustmentFactors adjustment_factors;
-    SizeSearchState size_search;
-    StabilityState stability;
-    DesignChecks design_checks;
-    FbDisplayTable fb_display_table;
-    SteelState steel;
-    SclState scl;
-    PrintState printing;
-    // The record files' records in memory: the last criteria saved or
-    // loaded, the last beam data record saved or loaded.
-    CriteriaRecord criteria_record;
-    BeamDataRecord beam_data_record;
 
 private:
     platform::Platform* platform_;
