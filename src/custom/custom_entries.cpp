@@ -9,7 +9,7 @@ namespace kelvorin::custom {
 namespace {
 
 // Placeholder until the form's design adds these controls; the lead removes it.
-void AddMissingDesignControls(forms::Form& f) { for (auto [kind, name] : {std::pair{forms::ControlKind::TextBox, "Text8"}, {forms::ControlKind::Label, "NDSlabel"}, {forms::ControlKind::Label, "Moresizes"}, {forms::ControlKind::Button, "SSCommand1"}}) if (!f.Has(name)) f.Add(kind, name); }
+void AddMissingDesignControls(forms::Form& f) { float left = 120; for (auto [kind, name] : {std::pair{forms::ControlKind::TextBox, "Text8"}, {forms::ControlKind::Label, "NDSlabel"}, {forms::ControlKind::Label, "Moresizes"}, {forms::ControlKind::Button, "SSCommand1"}}) if (!f.Has(name)) f.AddPlaced(kind, name, "", {left += 700, 6600, 600, 225}, nullptr); }
 
 }  // namespace
 
