@@ -30,7 +30,8 @@ void DesignBreadthGroup(forms::Form& form)
                                     {240, 810, 3300, 255},
                                     {3660, 270, 2400, 255},
                                     {3660, 540, 2400, 255}}};
-    for (std::size_t i = 0; i < names.size(); ++i) form.AddPlaced(ControlKind::Option, names[i], captions[i], boxes[i], &frame);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        form.AddPlaced(ControlKind::Option, names[i], captions[i], boxes[i], &frame);
     form.AddPlaced(ControlKind::CheckBox, "SPG", " Use So. Pine 1-3/8\" laminations", {3660, 810, 2520, 255}, &frame)
         .SetVisible(false);
     form.AddPlaced(ControlKind::CheckBox, "MELCheckbox", "MEL Lumber", {240, 1080, 1500, 255}, &frame);

@@ -74,7 +74,8 @@ TEST_P(GroupRowsTest, ShowsItsRowsWithEmptyDepthsAndItsOwnChoices)
     EXPECT_EQ(Ctl("SPG").Visible(), c.kind == Kind::Glulam);
     EXPECT_EQ(Ctl("SPG").Value(), 0);
     EXPECT_EQ(Ctl("CustomIngradeSP").Visible(), dimension);
-    for (const char* name : {"MSRCheckbox", "MELCheckbox", "SSCommand1"}) EXPECT_EQ(Ctl(name).Visible(), dimension) << name;
+    for (const char* name : {"MSRCheckbox", "MELCheckbox", "SSCommand1"})
+        EXPECT_EQ(Ctl(name).Visible(), dimension) << name;
     EXPECT_EQ(Ctl("MSRCheckbox").Value(), 0);
     EXPECT_EQ(app.design_values.msr_lumber_flag, 0);
     EXPECT_EQ(Ctl("FormFrame").Visible(), c.kind == Kind::Timbers);

@@ -77,7 +77,7 @@ TEST_F(ValueBoxesTest, ATextSetFromCodeIsRefusedAsTypingWouldBe)
     EXPECT_EQ(Ctl("Text1").Text(), "");
 }
 
-TEST_F(ValueBoxesTest, EveryChangeOfFbAsksForCalcAgain)
+TEST_F(ValueBoxesTest, EveryChangeOfADesignValueAsksForCalcAgain)
 {
     Type("Text1", "2250");
     AfterCalc();
@@ -85,6 +85,12 @@ TEST_F(ValueBoxesTest, EveryChangeOfFbAsksForCalcAgain)
     EXPECT_EQ(Ctl("Text1").Text(), "2250.");
     EXPECT_FALSE(Ctl("CmdTest").Enabled());
     EXPECT_EQ(Caption("Label16"), "");
+    for (const char* box : {"Text2", "Text3", "Text4", "Text8"}) {
+        AfterCalc();
+        Type(box, "1");
+        EXPECT_FALSE(Ctl("CmdTest").Enabled()) << box;
+        EXPECT_EQ(Caption("Label16"), "") << box;
+    }
 }
 
 // Typed character by character: what stays and whether a message shows.
@@ -159,14 +165,6 @@ TEST_F(ValueBoxesTest, TypingANameMakesOKTestTheDefaultButton)
     EXPECT_EQ(Caption("Label16"), "");
 }
 
-TEST_F(ValueBoxesTest, ExponentEmptiesTheFinding)
-{
-    AfterCalc();
-    Type("Text8", "0.1");
-    EXPECT_FALSE(Ctl("CmdTest").Enabled());
-    EXPECT_EQ(Caption("Label16"), "");
-}
-
 TEST_F(ValueBoxesTest, FocusSelectsTheWholeText)
 {
     const std::pair<const char*, const char*> boxes[] = {{"Text1", "2250"}, {"Text2", "190"},  {"Text3", "650"},
@@ -223,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HostileCase{"Empty", "", End::Kept, End::Kept},
                       HostileCase{"LonePoint", ".", End::Refused, End::Kept},
                       HostileCase{"LoneSign", "-", End::Refused, End::Refused},
+                      HostileCase{"Negative", "-5", End::Refused, End::Refused},
                       HostileCase{"Overflow", "1e309", End::Refused, End::Refused},
                       HostileCase{"NotANumber", "NaN", End::Refused, End::Refused},
                       HostileCase{"Infinity", "inf", End::Refused, End::Refused},
