@@ -1,5 +1,6 @@
 #include "custom/custom_values_form.h"
 
+#include "custom/custom_entries.h"
 #include "custom/custom_values_commands.h"
 #include "custom/custom_values_file_controls.h"
 
@@ -16,23 +17,6 @@ using forms::ControlKind;
 
 using forms::Box;
 
-// The Southern Pine laminations are a choice of glued-laminated beams and
-// the shape one of timbers: each shows only with its breadth group.
-void ShowGroupChoices(forms::Form& form)
-{
-    form.Ctl("SPG").SetVisible(form.Ctl("WidGLB").Value() != 0);
-    form.Ctl("FormFrame").SetVisible(form.Ctl("Wid6x").Value() != 0);
-}
-
-// With Southern Pine laminations the last two glued-laminated breadths
-// are 8-1/2x and 10-1/2x.
-void ShowGlulamBreadths(forms::Form& form)
-{
-    const bool southern_pine = form.Ctl("SPG").Value() != 0;
-    form.Ctl("LabG", 3).SetCaption(southern_pine ? "8-1/2x" : "8-3/4x");
-    form.Ctl("LabG", 4).SetCaption(southern_pine ? "10-1/2x" : "10-3/4x");
-}
-
 void DesignBreadthGroup(forms::Form& form)
 {
     forms::Control& frame =
@@ -46,13 +30,10 @@ void DesignBreadthGroup(forms::Form& form)
                                     {240, 810, 3300, 255},
                                     {3660, 270, 2400, 255},
                                     {3660, 540, 2400, 255}}};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        form.AddPlaced(ControlKind::Option, names[i], captions[i], boxes[i], &frame).on_click = [&form](forms::Control&) {
-            ShowGroupChoices(form);
-        };
-    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        form.AddPlaced(ControlKind::Option, names[i], captions[i], boxes[i], &frame);
     form.AddPlaced(ControlKind::CheckBox, "SPG", " Use So. Pine 1-3/8\" laminations", {3660, 810, 2520, 255}, &frame)
-        .on_click = [&form](forms::Control&) { ShowGlulamBreadths(form); };
+        .SetVisible(false);
     form.AddPlaced(ControlKind::CheckBox, "MELCheckbox", "MEL Lumber", {240, 1080, 1500, 255}, &frame);
     form.AddPlaced(ControlKind::CheckBox, "MSRCheckbox", "MSR Lumber", {1860, 1080, 1500, 255}, &frame);
 
@@ -63,8 +44,8 @@ void DesignBreadthGroup(forms::Form& form)
     forms::Control& diameter = form.AddPlaced(ControlKind::TextBox, "Diam", "", {1920, 600, 600, 315}, &shape);
     diameter.SetMaxLength(6);
     diameter.SetToolTip("Enter approximate diameter in inches and decimal fraction, if any.");
+    shape.SetVisible(false);
     form.Ctl("Wid2x").SetValue(true);
-    ShowGroupChoices(form);
 }
 
 void DesignValueBoxes(forms::Form& form)
@@ -169,6 +150,7 @@ void DesignForm2(state::App& app, forms::Form& form)
     FillProductList(form);
     form.SetClientSize(10515, 6840);
     InstallCustomValuesCommands(app, form);
+    InstallCustomEntries(app, form);
     // Placed when it loads and again each time it is shown.
     form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
     form.on_activate = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };

@@ -62,7 +62,7 @@ TEST_F(CustomValuesFile, AHandBuiltFileLoadsAndAReloadKeepsTheDesignValues)
     HandBytes f(66);
     f.Zero(0, 18).Zero(48, 18);
     f.Int(0, -1).Single(2, 850.4F).Single(6, 150).Single(10, 0).Single(14, 1.76F).Text(18, "Spruce No. 1");
-    f.Int(48, -1).Int(52, -1).Int(64, -1);
+    f.Int(52, -1).Int(64, -1);
     Write("h.Val", f.bytes);
     Load("h.Val");
     EXPECT_EQ(Custom("Text1").Text(), "850");
@@ -71,13 +71,32 @@ TEST_F(CustomValuesFile, AHandBuiltFileLoadsAndAReloadKeepsTheDesignValues)
     EXPECT_EQ(Custom("Text4").Text(), "1.76");  // "#.0" would make it 1.8
     EXPECT_EQ(Custom("Text5").Text(), "Spruce No. 1");
     EXPECT_NE(Custom("Wid4x").Value(), 0);
-    EXPECT_TRUE(Custom("CustomIngradeSP").IsChecked());
+    EXPECT_FALSE(Custom("CustomIngradeSP").IsChecked());
+    EXPECT_FALSE(Custom("CustomIngradeSP").Enabled());  // MEL lumber excludes it
     EXPECT_EQ(Custom("MELCheckbox").Value(), 1);
     EXPECT_EQ(app.design_values.mel_lumber_flag, -1);
     EXPECT_FALSE(Custom("Frame3D4").Visible());
     EXPECT_TRUE(Custom("Frame3D2").Visible());
     EXPECT_EQ(Ctl("Combo1").ListIndex(), 8);
     EXPECT_TRUE(Showing("Form2"));
+}
+
+// Southern Pine values exclude MEL and MSR lumber: their boxes stay clear
+// and unavailable.
+TEST_F(CustomValuesFile, SouthernPineValuesLoadWithoutALumberKind)
+{
+    HandBytes f(66);
+    f.Zero(0, 66).Int(0, -1).Single(2, 1500).Single(6, 175).Single(10, 565).Single(14, 1.6F).Text(18, "SP No. 1");
+    f.Int(48, -1).Int(52, -1);
+    Write("sp.Val", f.bytes);
+    Load("sp.Val");
+    EXPECT_TRUE(Custom("CustomIngradeSP").IsChecked());
+    for (const char* box : {"MELCheckbox", "MSRCheckbox"}) {
+        EXPECT_EQ(Custom(box).Value(), 0) << box;
+        EXPECT_FALSE(Custom(box).Enabled()) << box;
+    }
+    EXPECT_EQ(app.design_values.mel_lumber_flag, 0);
+    EXPECT_EQ(app.design_values.msr_lumber_flag, 0);
 }
 
 TEST(CustomValuesText, ModulusKeepsItsValue)

@@ -148,15 +148,17 @@ TEST_F(CustomRoadTest, OkCalcRefusesValuesOutsideTheirLimits)
         const char* fb;
         const char* fv;
         const char* message;
+        const char* refused_at_entry = nullptr;  // the box's own rule empties it first
     };
     const Case cases[] = {
         {"", "180", "Please enter a numeric value for the Fb value"},
-        {"900", "abc", "Please enter a numeric value for the Fv value"},
+        {"900", "abc", "Please enter a numeric value for the Fv value", "Please enter a valid numeric Fv value."},
         {"399", "180", "Please check the Fb value, Kelvorin does not accept Fb values < 400 or > 3600."},
         {"3601", "180", "Please check the Fb value, Kelvorin does not accept Fb values < 400 or > 3600."},
         {"900", "451", "Please check the Fv value, Kelvorin does not accept Fv values < 50 or > 450."},
     };
     for (const Case& c : cases) {
+        if (c.refused_at_entry != nullptr) Expect(c.refused_at_entry, MsgIcon::None);
         CustomValues(c.fb, c.fv, "625", "1.6");
         Run([&] { Form2().Ctl("Wid2x").SetValue(true); });
         Run([&] { Form2().Ctl("Button2x").SetCaption("kept"); });
@@ -178,9 +180,11 @@ TEST_F(CustomRoadTest, ACaptionedButtonFillsTheSizeBoxes)
     forms::user::Click(Form2().Ctl("Button42x"));
     EXPECT_EQ(Form2().Ctl("Text6").Text(), "(4) 2x");
     EXPECT_EQ(Form2().Ctl("Text7").Text(), Caption("Button42x"));
-    Run([&] { Form2().Ctl("Text6").SetText("untouched"); });
-    forms::user::Click(Form2().Ctl("Button4x"));  // no caption: nothing
-    EXPECT_EQ(Form2().Ctl("Text6").Text(), "untouched");
+    // A button without a depth copies its breadth and the empty depth.
+    Run([&] { Form2().Ctl("Button22x").SetCaption(""); });
+    forms::user::Click(Form2().Ctl("Button22x"));
+    EXPECT_EQ(Form2().Ctl("Text6").Text(), "(2) 2x");
+    EXPECT_EQ(Form2().Ctl("Text7").Text(), "");
 }
 
 // "OK Calc" and a new species name make "OK Test" the default button:

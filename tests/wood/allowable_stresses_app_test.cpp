@@ -64,7 +64,10 @@ TEST_F(WoodStepsTest, CustomOptionsCountOnlyInTheCustomValuesGroup)
     // The laminations box without "Glu-Lam Beams" is nothing.
     EXPECT_FALSE(options.southern_pine_laminations);
 
+    // Choosing a group clears the laminations and returns to Rectangular.
     SetCustomOption("WidGLB", true);
+    SetCustomOption("SPG", true);
+    SetCustomOption("Roundoption", true);
     options = wood::ReadCustomMemberOptions(app);
     EXPECT_TRUE(options.glulam_beams);
     EXPECT_TRUE(options.southern_pine_laminations);
