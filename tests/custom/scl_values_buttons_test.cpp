@@ -34,6 +34,7 @@ class SclLoad : public SclFormTest, public ::testing::WithParamInterface<BuiltIn
 TEST_P(SclLoad, PutsTheMakersValuesIntoTheBoxes)
 {
     const BuiltInRow& row = GetParam();
+    if (row.index == -1) Expect("Error, not able to load values. form2.combo1");
     Pick(row.index);
     Fill("1", "2", "3", "4");
     // The replacement notice comes first whenever Fb holds a text.
