@@ -40,32 +40,32 @@ constexpr std::array<SclBuiltInValues, kSclProductCount> kBuiltIn{{
 }  // namespace
 
 const std::array<SclProductRow, kSclProductCount> kSclCatalogue{{
-    {"2.0E BC Versa-Lam 2800", "Boise LVL 2800", {"2-5/8x", "(2) 1-3/4x", "(3) 1-3/4x", "(4) 1-3/4x", "1-3/4x"}},
-    {"2.0E BC Versa-Lam 3100", "Boise LVL 3100", {"", "3-1/2x", "5-1/4x", "7x", ""}},
-    {"1.9E TJ Microllam LVL", "Trus Joist LVL", kPlies},
-    {"2.0E TJ Parallam W.S. PSL", "Trus Joist PSL", {"2-11/16x", "3-1/2x", "5-1/4x", "7x", ""}},
-    {"2.0E TJ Parallam E.S. PSL", "Trus Joist PSL", {"2-11/16x", "3-1/2x", "5-1/4x", "7x", ""}},
-    {"2.1E PW LVL", "Pacific Woodtech LVL", {"1-3/4x", "3-1/2x", "", "", ""}},
-    {"2.1E BL onCenter LVL", "Blue Linx LVL", {"1-3/4x", "(2) 1-3/4x", "", "", ""}},
-    {"1.9E LP SolidStart LVL", "Lousiana Pacific LVL", kPlies},
-    {"2.0E LP SolidStart LVL", "Lousiana Pacific LVL", kPlies},
-    {"1.5E LP SolidStart LVL", "Lousiana Pacific LVL", kPlies},
-    {"1.3E TJ TimberStrand LSL", "Trus Joist LSL", {"", "3-1/2x", "", "", ""}},
-    {"Disc. 1.5E TJ TimberStrand LSL", "Trus Joist LSL", {"1-3/4x", "3-1/2x", "5-1/4x", "", ""}},
-    {"1.55E TJ TimberStrand LSL", "Trus Joist LSL", {"1-3/4x", "3-1/2x", "5-1/4x", "", ""}},
-    {"20F-1.6E CC NordicLam LSL", "Chantiers Chibougamau LSL", {"1-3/4x", "2-1/2x", "3-1/2x", "5-1/2x", ""}},
-    {"24F-1.9E CC NordicLam LSL", "Chantiers Chibougamau LSL", {"2-1/2x", "3-1/2x", "5-1/2x", "7x", "1-3/4x"}},
-    {"30F-2.2E CC NordicLam LSL", "Chantiers Chibougamau LSL", {"", "3-1/2x", "5-1/2x", "7x", ""}},
-    {"2.0E WF West Fraser LVL", "West Fraser LVL", kPlies},
-    {"1.8E WF West Fraser LVL", "West Fraser LVL", kPlies},
-    {"1.7E WF West Fraser LVL", "West Fraser LVL", {"1-3/4x", "3-1/2x", "", "", ""}},
-    {"1.3E WF West Fraser LVL", "West Fraser LVL", {"1-1/4x", "(2) 1-1/4x", "(3) 1-1/4x", "(4) 1-1/4x", ""}},
-    {"1.5E RFP RigidLam LVL", "Roseburg Forest Products LVL", kPlies},
-    {"2.0E RFP RigidLam LVL", "Roseburg Forest Products LVL", kPlies},
-    {"2.1E RB Rosboro BigBeam LSL", "Rosboro BigBeam Hybrid LSL", {"", "3-1/2x", "5-1/2x", "7x", ""}},
-    {"Custom SCL #1", kCustomMaker, {}},
-    {"Custom SCL #2", kCustomMaker, {}},
-    {"1.8E RB Rosboro X-Beam GLB", "Rosboro X-Beam Glu-Lam", {"3-1/2x", "5-1/2x", "6-3/4x", "8-3/4x", ""}},
+    {"Boise LVL 2800", {"2-5/8x", "(2) 1-3/4x", "(3) 1-3/4x", "(4) 1-3/4x", "1-3/4x"}},  // 2.0E BC Versa-Lam 2800
+    {"Boise LVL 3100", {"", "3-1/2x", "5-1/4x", "7x", ""}},  // 2.0E BC Versa-Lam 3100
+    {"Trus Joist LVL", kPlies},  // 1.9E TJ Microllam LVL
+    {"Trus Joist PSL", {"2-11/16x", "3-1/2x", "5-1/4x", "7x", ""}},  // 2.0E TJ Parallam W.S. PSL
+    {"Trus Joist PSL", {"2-11/16x", "3-1/2x", "5-1/4x", "7x", ""}},  // 2.0E TJ Parallam E.S. PSL
+    {"Pacific Woodtech LVL", {"1-3/4x", "3-1/2x", "", "", ""}},  // 2.1E PW LVL
+    {"Blue Linx LVL", {"1-3/4x", "(2) 1-3/4x", "", "", ""}},  // 2.1E BL onCenter LVL
+    {"Lousiana Pacific LVL", kPlies},  // 1.9E LP SolidStart LVL
+    {"Lousiana Pacific LVL", kPlies},  // 2.0E LP SolidStart LVL
+    {"Lousiana Pacific LVL", kPlies},  // 1.5E LP SolidStart LVL
+    {"Trus Joist LSL", {"", "3-1/2x", "", "", ""}},  // 1.3E TJ TimberStrand LSL
+    {"Trus Joist LSL", {"1-3/4x", "3-1/2x", "5-1/4x", "", ""}},  // Disc. 1.5E TJ TimberStrand LSL
+    {"Trus Joist LSL", {"1-3/4x", "3-1/2x", "5-1/4x", "", ""}},  // 1.55E TJ TimberStrand LSL
+    {"Chantiers Chibougamau LSL", {"1-3/4x", "2-1/2x", "3-1/2x", "5-1/2x", ""}},  // 20F-1.6E CC NordicLam LSL
+    {"Chantiers Chibougamau LSL", {"2-1/2x", "3-1/2x", "5-1/2x", "7x", "1-3/4x"}},  // 24F-1.9E CC NordicLam LSL
+    {"Chantiers Chibougamau LSL", {"", "3-1/2x", "5-1/2x", "7x", ""}},  // 30F-2.2E CC NordicLam LSL
+    {"West Fraser LVL", kPlies},  // 2.0E WF West Fraser LVL
+    {"West Fraser LVL", kPlies},  // 1.8E WF West Fraser LVL
+    {"West Fraser LVL", {"1-3/4x", "3-1/2x", "", "", ""}},  // 1.7E WF West Fraser LVL
+    {"West Fraser LVL", {"1-1/4x", "(2) 1-1/4x", "(3) 1-1/4x", "(4) 1-1/4x", ""}},  // 1.3E WF West Fraser LVL
+    {"Roseburg Forest Products LVL", kPlies},  // 1.5E RFP RigidLam LVL
+    {"Roseburg Forest Products LVL", kPlies},  // 2.0E RFP RigidLam LVL
+    {"Rosboro BigBeam Hybrid LSL", {"", "3-1/2x", "5-1/2x", "7x", ""}},  // 2.1E RB Rosboro BigBeam LSL
+    {kCustomMaker, {}},  // Custom SCL #1
+    {kCustomMaker, {}},  // Custom SCL #2
+    {"Rosboro X-Beam Glu-Lam", {"3-1/2x", "5-1/2x", "6-3/4x", "8-3/4x", ""}},  // 1.8E RB Rosboro X-Beam GLB
 }};
 
 bool IsSclProduct(int listIndex) { return listIndex >= 0 && listIndex < kSclProductCount; }

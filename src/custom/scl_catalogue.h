@@ -1,6 +1,7 @@
 #pragma once
 // The SCL product catalogue as data, one row per entry of the custom
-// values form's product list, in list order: the maker label a pick shows,
+// values form's product list (kSclProducts), in list order: the maker
+// label a pick shows,
 // the breadths of the five breadth columns (empty: the column is not used)
 // and the makers' published reference values that "Load" puts into the
 // value boxes (empty texts: none; the custom slots keep the boxes).
@@ -13,7 +14,6 @@
 namespace kelvorin::custom {
 
 struct SclProductRow {
-    std::string_view caption;
     std::string_view maker;
     std::array<std::string_view, 5> breadths;
 };
