@@ -73,7 +73,8 @@ void Choose(state::App& app, forms::Form& form2)
     form2.Ctl("Moresizes").SetCaption("");
     ShowExponentBox(form2, false);
     form2.Ctl("Text8").SetText("");
-    form2.Ctl("LVLname").SetCaption(IsSclProduct(index) ? std::string(kSclCatalogue[static_cast<std::size_t>(index)].maker) : "");
+    const std::string_view maker = IsSclProduct(index) ? kSclCatalogue[static_cast<std::size_t>(index)].maker : "";
+    form2.Ctl("LVLname").SetCaption(std::string(maker));
     ShowSizeExamples(form2, false);
     form2.Ctl("boisenote").SetVisible(false);
     if (IsSclProduct(index)) LayOutColumns(form2, index);

@@ -64,7 +64,8 @@ protected:
     }
     void Expect(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None)
     {
-        platform.ExpectMessage({platform::MsgAnswer::Ok, text, std::string("Kelvorin"), icon, platform::MsgButtons::Ok});
+        platform.ExpectMessage(
+            {platform::MsgAnswer::Ok, text, std::string("Kelvorin"), icon, platform::MsgButtons::Ok});
     }
 
     std::string DefaultsPath() { return files::SclDefaultsFilePath(platform); }

@@ -190,8 +190,9 @@ TEST_F(SclFormTest, AValueBeyondItsFieldSavesNothing)
         const char* box;
         const char* text;
     };
-    const Case cases[] = {{0, "Text1", "32768"}, {0, "Text2", "-32769"}, {25, "Text3", "1e6"},
-                          {0, "Text4", "1e39"},  {23, "Text1", "40000"}, {24, "Text8", "-4e38"}};
+    // 32767.5 rounds to the even 32768, one past the Integer range.
+    const Case cases[] = {{0, "Text1", "32768"}, {0, "Text2", "32767.5"}, {25, "Text3", "1e6"},
+                          {0, "Text4", "1e39"},  {23, "Text1", "40000"}, {24, "Text8", "4e38"}};
     for (const Case& c : cases) {
         Pick(c.index);
         Fill("2400", "265", "1.8", "650");
@@ -231,6 +232,21 @@ TEST_F(SclFormTest, AFailedWriteKeepsTheOldFileAndTheWorkingCopy)
     EXPECT_FALSE(platform.FileExists(CustomPath()));
     EXPECT_EQ(app.scl.custom_sets[1], state::SclCustomSet{});
     EXPECT_EQ(app.scl.default_values.header.last_product_index, 0);
+}
+
+// The user's clicks reach the handlers: the list, "Load", then "Save".
+TEST_F(SclFormTest, TheListAndTheTwoButtonsAnswerTheUsersClicks)
+{
+    Run([&] { Ctl("Frame3D4").SetVisible(true); });  // the SCL group's frame
+    forms::user::ChooseItem(Ctl("Combo1"), 25);
+    EXPECT_EQ(Text("LVLname"), "Rosboro X-Beam Glu-Lam");
+    Type("Text1", "1");
+    Expect("Your previous values will replaced with the default values.");
+    Click("Form2", "LVLLoadDefault");
+    EXPECT_EQ(Text("Text1"), "2400");
+    Expect("SCL default values for this product have been saved to hard drive.");
+    Click("Form2", "LVLsavedefault");
+    EXPECT_EQ(FileBytes(DefaultsPath())->size(), 244u);
 }
 
 TEST_F(SclFormTest, SaveWithNoEntryChosenDoesNothing)

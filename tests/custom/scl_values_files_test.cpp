@@ -2,6 +2,7 @@
 // without files, and hostile files, each ending in a load or in its
 // message with the working copies as they were.
 
+#include <limits>
 #include <string>
 
 #include "scl_fixture.h"
@@ -135,8 +136,8 @@ TEST_F(SclFilesTest, AForeignDefaultsFileChangesNothing)
         {"wrong marker", Defaults().Int(0, 114).bytes},
         {"the custom marker", Defaults().Int(0, 2000).bytes},
     };
-    for (std::size_t k = 0; k < 24; ++k)
-        cases.push_back({"NaN in group " , Defaults().Single(8 + 10 * k, std::numeric_limits<float>::quiet_NaN()).bytes});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t k = 0; k < 24; ++k) cases.push_back({"NaN in a group", Defaults().Single(8 + 10 * k, nan).bytes});
     cases.push_back({"infinity", Defaults().Single(238, std::numeric_limits<float>::infinity()).bytes});
     for (const Case& c : cases) {
         WriteBytes(DefaultsPath(), c.bytes);
