@@ -3,12 +3,15 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 #include <tuple>
 
 namespace kelvorin::fuzz {
 namespace {
 
 const char* const kInputName = "input.bin";
+constexpr std::string_view kProgramFile = "program:";
 
 [[noreturn]] void Breach(const char* what)
 {
@@ -29,13 +32,17 @@ auto Guarded(const state::SharedVariables& v)
     return std::make_tuple(v.notes.note_lines, v.selection.selected_member_text, v.selection.selection_status_text,
                     v.selection.saved_selection_date, Flags(v.nds), v.session.suppress_criteria_reset,
                     v.session.data_record_from_file_flag, v.design_values.mel_lumber_flag,
-                    v.design_values.msr_lumber_flag);
+                    v.design_values.msr_lumber_flag, v.scl.default_values, v.scl.custom_sets);
 }
 
 }  // namespace
 
-FuzzApp::FuzzApp(std::vector<const char*> forms, Reader reader) : forms_(std::move(forms)), reader_(std::move(reader))
+FuzzApp::FuzzApp(std::vector<const char*> forms, Reader reader) : reader_(std::move(reader))
 {
+    for (const char* name : forms) {
+        if (std::string_view(name).starts_with(kProgramFile)) program_file_ = name + kProgramFile.size();
+        else forms_.push_back(name);
+    }
     Build();
 }
 
@@ -56,8 +63,13 @@ void FuzzApp::Build()
 
 void FuzzApp::Run(const std::uint8_t* data, std::size_t size)
 {
-    platform_->WriteFile(kInputName, platform::Bytes(data, data + size));
-    platform_->QueueFileChoice(kInputName);
+    const platform::Bytes input(data, data + size);
+    if (program_file_.empty()) {
+        platform_->WriteFile(kInputName, input);
+        platform_->QueueFileChoice(kInputName);
+    } else {
+        platform_->WriteFile((std::filesystem::path(platform_->ProgramFolder()) / program_file_).string(), input);
+    }
     files::ReadOutcome outcome = files::ReadOutcome::Failed;
     app_->forms().Run([&] { outcome = reader_(*app_); });
     if (app_->session.suppress_criteria_reset != 0) Breach("the criteria reset stays suppressed");

@@ -6,7 +6,9 @@
 // each input the forms and shared variables are put back as they were
 // before the first, so that every input meets the same application (a
 // finding replays on its own); where the forms cannot be put back in place
-// the application is built afresh.
+// the application is built afresh. A reader of a file of the program
+// folder names it among the forms as "program:<file name>": each input
+// becomes that file instead of a file the user chooses.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +39,7 @@ private:
     bool SharedUnchanged() const;
 
     std::vector<const char*> forms_;
+    std::string program_file_;  // empty: the input is chosen in a dialog
     Reader reader_;
     std::unique_ptr<platform::ScriptedPlatform> platform_;
     std::unique_ptr<state::App> app_;

@@ -60,6 +60,52 @@ def data_record(marker):
     return b
 
 
+def scl_defaults(last, marker=113):
+    b = bytearray(244)
+    put_int(b, 0, marker)
+    put_int(b, 2, last)
+    for at, fb, fv, e, fc in ((4, 2800, 285, 2.0, 750), (234, 2400, 265, 1.8, 650)):
+        put_int(b, at, fb)
+        put_int(b, at + 2, fv)
+        put_single(b, at + 4, e)
+        put_int(b, at + 8, fc)
+    return b
+
+
+def scl_custom(name):
+    b = bytearray(92)
+    put_int(b, 0, 2000)
+    put_int(b, 2, 23)
+    for at in (4, 48):
+        put_int(b, at, 2600)
+        put_int(b, at + 2, 285)
+        put_single(b, at + 4, 1.9)
+        put_int(b, at + 8, 750)
+        put_single(b, at + 10, 0.136)
+    b[18:48] = name.ljust(30, b" ")[:30]
+    b[62:92] = b" " * 30
+    return b
+
+
+def scl_hostile(record, singles, marker_at_wrong):
+    cases = [b"", bytes(record[:1]), bytes(record[:-1]), bytes(record) + b"\xff" * 8, marker_at_wrong]
+    for at in singles:
+        nan = bytearray(record)
+        put_single(nan, at, float("nan"))
+        cases.append(nan)
+    return cases
+
+
+wrong_defaults = scl_defaults(0, marker=114)
+wrong_custom = bytearray(scl_custom(b"x"))
+put_int(wrong_custom, 0, 113)
+scl_seeds = {
+    "scl_defaults": [scl_defaults(i) for i in (0, 25, 26, -1)]
+    + scl_hostile(scl_defaults(7), [8 + 10 * k for k in range(24)], wrong_defaults),
+    "scl_custom": [scl_custom(b"ACME 1.9E LVL"), scl_custom(b"A\x01\t\xe9\x80Z")]
+    + scl_hostile(scl_custom(b"ACME"), [8, 14, 52, 58], wrong_custom),
+}
+
 seeds = {
     "criteria": [criteria(m) for m in (-11, -12, -13, -2007)],
     "custom_values": [values()],
@@ -76,5 +122,11 @@ for kind, records in seeds.items():
     folder = os.path.join(out, kind)
     os.makedirs(folder, exist_ok=True)
     for i, record in enumerate(list(records) + hostile):
+        with open(os.path.join(folder, f"seed{i}"), "wb") as f:
+            f.write(bytes(record))
+for kind, records in scl_seeds.items():
+    folder = os.path.join(out, kind)
+    os.makedirs(folder, exist_ok=True)
+    for i, record in enumerate(records):
         with open(os.path.join(folder, f"seed{i}"), "wb") as f:
             f.write(bytes(record))

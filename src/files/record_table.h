@@ -66,14 +66,17 @@ inline void WriteText(RecordWriter& out, const std::optional<std::string>& text,
 
 }  // namespace detail
 
-// The record's bytes, field after field. A field whose offset is not where
+// The record's fields appended to out, field after field, as a group that
+// starts at byte `base` of the whole record (a record made of repeated
+// groups has one table for the group). A field whose offset is not where
 // the previous one ended is a fault of the table and throws.
 template <typename Record>
-Bytes EncodeRecord(const Record& record, const std::vector<Field<Record>>& table)
+void AppendRecord(RecordWriter& out, const Record& record, const std::vector<Field<Record>>& table,
+                  std::size_t base)
 {
-    RecordWriter out;
     for (const Field<Record>& field : table) {
-        if (out.size() != field.offset) throw std::logic_error(std::string("record table gap at ") + field.name);
+        if (out.size() != base + field.offset)
+            throw std::logic_error(std::string("record table gap at ") + field.name);
         const std::size_t n = field.ElementSize();
         std::visit(
             [&](auto member) {
@@ -94,16 +97,25 @@ Bytes EncodeRecord(const Record& record, const std::vector<Field<Record>>& table
             },
             field.member);
     }
+}
+
+// The record's bytes, field after field.
+template <typename Record>
+Bytes EncodeRecord(const Record& record, const std::vector<Field<Record>>& table)
+{
+    RecordWriter out;
+    AppendRecord(out, record, table, 0);
     return out.bytes();
 }
 
-// The record read from a checked record's bytes, field after field.
+// A group read from a checked record's bytes at byte `base` of the record,
+// field after field.
 template <typename Record>
-Record DecodeRecord(RecordReader reader, const std::vector<Field<Record>>& table)
+Record DecodeRecordAt(RecordReader& reader, const std::vector<Field<Record>>& table, std::size_t base)
 {
     Record record;
     for (const Field<Record>& field : table) {
-        reader.Skip(field.offset - reader.position());
+        reader.Skip(base + field.offset - reader.position());
         const std::size_t n = field.ElementSize();
         std::visit(
             [&](auto member) {
@@ -125,6 +137,13 @@ Record DecodeRecord(RecordReader reader, const std::vector<Field<Record>>& table
             field.member);
     }
     return record;
+}
+
+// The record read from a checked record's bytes, field after field.
+template <typename Record>
+Record DecodeRecord(RecordReader reader, const std::vector<Field<Record>>& table)
+{
+    return DecodeRecordAt(reader, table, 0);
 }
 
 // True when every Single of the fields `taken` accepts is finite.
