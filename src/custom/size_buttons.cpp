@@ -3,10 +3,7 @@
 #include <array>
 #include <string>
 
-namespace kelvorin::scl {
-// Placeholder until the SCL selection copy is merged; the lead removes it.
-inline void CopySclSelectionToInputs(state::App&, int) {}
-}  // namespace kelvorin::scl
+#include "scl/copy_scl_selection.h"
 
 namespace kelvorin::custom {
 namespace {
