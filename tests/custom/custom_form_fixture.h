@@ -111,6 +111,16 @@ protected:
     {
         WoodCheckTest::SetUp();
         Edition(state::Nds::E2018);
+        // Messages are recorded, not scripted: each test says which came.
+        platform.SetFailureHandler([](const std::string&) {});
+    }
+
+    // The texts of the messages shown since the last ForgetShown.
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const platform::MessageRequest& each : platform.messages()) texts.push_back(each.prompt);
+        return texts;
     }
 
     forms::Form& Form2() { return Form("Form2"); }
@@ -163,13 +173,6 @@ protected:
         return active == nullptr ? "" : active->Name();
     }
 
-    // A message that must come next with its title and icon.
-    void ExpectNext(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None,
-                    const std::string& title = "Kelvorin")
-    {
-        Expect(text, icon, title);
-    }
-
     SclDouble scl;
     std::function<wood::CheckOutcome(state::App&)> wood_double;
 
@@ -196,6 +199,7 @@ private:
                 };
             }
         });
+        platform.ForgetShown();  // what the showing said is not the test's
     }
 };
 
