@@ -106,7 +106,7 @@ public:
 };
 
 class CustomFormTest : public WoodCheckTest {
-protected:
+public:
     void SetUp() override
     {
         WoodCheckTest::SetUp();
