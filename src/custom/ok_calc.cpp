@@ -97,7 +97,9 @@ void RecordLumberKind(state::App& app, forms::Form& form2)
 
 void ShowExampleLabels(forms::Form& form2, bool shown)
 {
-    for (const char* label : {"Label33", "Label34", "Label35"}) form2.Ctl(label).SetVisible(shown);
+    for (const char* label : {"Label33", "Label34", "Label35"}) {
+        if (forms::Control* example = form2.Find(label)) example->SetVisible(shown);
+    }
 }
 
 // Road A, a custom SCL product: the user types the size; the buttons show
@@ -157,10 +159,9 @@ void EnterCustomWood(state::App& app, forms::Form& form2, const OkChecks& checks
     const bool timbers = form2.Ctl("Wid6x").Value() != 0;
     const bool round = timbers && form2.Ctl("Roundoption").Value() != 0;
     if (round && !RoundTimberReady(app, form2)) return;
-    form2.Ctl("Moresizes").SetCaption(timbers && !round
-                                          ? "Non-std NOMINAL timber sizes may be entered in 1/2 in. increments "
-                                            "between 5x - 14x and 5 - 20, Example: 7-1/2x, 18-1/2."
-                                          : "");
+    SetMoreSizesNote(form2, timbers && !round ? "Non-std NOMINAL timber sizes may be entered in 1/2 in. "
+                                                "increments between 5x - 14x and 5 - 20, Example: 7-1/2x, 18-1/2."
+                                              : "");
     if (round) {
         if (!checks.wood(app).Completed()) KeepAWindow(app);
         return;
@@ -199,14 +200,6 @@ void RunOkCalc(state::App& app, const OkChecks& checks)
 }
 
 }  // namespace
-
-void KeepAWindow(state::App& app)
-{
-    const forms::Form* report = app.forms().Find("Form5");
-    if (report != nullptr && report->Loaded() && report->Visible()) return;
-    forms::Form& form2 = app.form("Form2");
-    if (!form2.Visible()) form2.Show();
-}
 
 void EnterCustomValues(state::App& app, const OkChecks& checks)
 {

@@ -4,6 +4,7 @@
 // their place.
 
 #include <functional>
+#include <string>
 
 #include "scl/scl_beam_check.h"
 #include "state/app.h"
@@ -19,5 +20,10 @@ struct OkChecks {
 // After a check that did not complete: the program never leaves no window,
 // so Form2 shows again unless the report or Form2 is on screen.
 void KeepAWindow(state::App& app);
+
+// The note on non-standard timber sizes under the size buttons. Like the
+// custom SCL example labels, the note comes with the form's full design;
+// a form without it has nothing to set.
+void SetMoreSizesNote(forms::Form& form2, const std::string& note);
 
 }  // namespace kelvorin::custom

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "custom/ok_checks.h"
 #include "custom/scl_depth_removals.h"
 #include "wood/member_verdict.h"
 
@@ -87,7 +88,7 @@ void SizeSclButtons(state::App& app, forms::Form& form2, const scl::SclEntryPoin
         for (const char* box : {"Text5", "Text6", "Text7"}) form2.Ctl(box).SetText("");
     }
     RemoveDepths(form2);
-    form2.Ctl("Moresizes").SetCaption("");
+    SetMoreSizesNote(form2, "");
     form2.Ctl("Label16").SetCaption(AllEmpty(form2) ? kNoSclDepthsMessage : "");
     form2.SetDefaultButton(&form2.Ctl("CmdTest"));
 }
