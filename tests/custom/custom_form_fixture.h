@@ -145,6 +145,7 @@ public:
         Calculate();
         Prepare();
         Run([&] { Ctl2("Combo1").SetListIndex(product); });
+        platform.ForgetShown();  // what the product's pick said
     }
 
     // "OK Calc" and "OK Test" run the doubles from now on; the wood check

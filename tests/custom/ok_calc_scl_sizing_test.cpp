@@ -144,6 +144,7 @@ TEST_F(SclSizingTest, NoDepthLeftShowsTheMessageAndMoreSizesEmpties)
 TEST_F(SclSizingTest, Product22RemovesTwentyFourFromItsSecondButtonOnly)
 {
     Run([&] { Ctl2("Combo1").SetListIndex(22); });
+    Values();  // in place of the product's own
     scl.PassFrom("24");
     scl.preliminary = {"", "24", "24", "", ""};
     OkCalc();

@@ -97,6 +97,7 @@ TEST_P(OkCalcValueCaseTest, ChecksAndLimits)
     const ValueCase& c = GetParam();
     Values(c.values[0], c.values[1], c.values[2], c.values[3]);
     Run([&] { Ctl2("CmdTest").SetEnabled(false); });  // as a value's change leaves it
+    platform.ForgetShown();                            // what the boxes' own rules said
     OkCalc();
     if (c.message.empty()) {
         ExpectPassed();
@@ -114,6 +115,7 @@ TEST_F(OkCalcValuesTest, ARefusedValueLeavesOkTestUnavailable)
 {
     Values("5000");
     Run([&] { Ctl2("CmdTest").SetEnabled(true); });
+    platform.ForgetShown();
     OkCalc();
     ExpectRefused(kFbLimit, "Text1");
 }
@@ -145,6 +147,7 @@ TEST_P(OkCalcExponentTest, CustomSclExponent)
     Values(c.fb);
     Set2("Text5", "ACME LVL");
     Set2("Text8", c.exponent);
+    platform.ForgetShown();
     OkCalc();
     if (c.refused) {
         ExpectRefused(kExponent, "Text8");

@@ -12,7 +12,8 @@
 namespace kelvorin::testing {
 namespace {
 
-constexpr std::int16_t kTimberStrand = 11;
+// A makers' product made as a (2) 1-3/4x 11-7/8.
+constexpr std::int16_t kVersaLam2800 = 0;
 constexpr std::int16_t kCustomScl1 = 23;
 
 class SclDispatchTest : public CustomFormTest, public ::testing::WithParamInterface<std::int16_t> {
@@ -53,7 +54,7 @@ TEST_P(SclDispatchTest, ACheckThatFailsLeavesTheFormAndEndsLoadAndPrint)
     EXPECT_EQ(scl.checked.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, SclDispatchTest, ::testing::Values(kTimberStrand, kCustomScl1),
+INSTANTIATE_TEST_SUITE_P(Products, SclDispatchTest, ::testing::Values(kVersaLam2800, kCustomScl1),
                          [](const ::testing::TestParamInfo<std::int16_t>& info) {
                              return info.param == kCustomScl1 ? std::string("CustomScl") : std::string("MakersScl");
                          });
