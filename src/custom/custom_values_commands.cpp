@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-
 namespace kelvorin::custom {
 namespace {
 

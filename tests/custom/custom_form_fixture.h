@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@ public:
     std::set<std::string> passing;
     std::set<std::string> claims_smaller_passes;  // beyond what the series says
     std::map<std::string, wood::CheckEnd> ends;   // depths whose check does not complete
+    std::set<std::string> faults;                 // depths whose check meets an untrapped fault
     // Every check: the breadth and depth it read and whether the size passed.
     struct Checked {
         std::string breadth, depth;
@@ -55,6 +57,7 @@ public:
         const std::string depth = form2.Ctl("Text7").Text();
         const auto at = std::find(series.begin(), series.end(), depth);
         const bool passes = passing.count(depth) != 0;
+        if (faults.count(depth) != 0) throw std::runtime_error("fault");
         app.member_section.s = passes ? 2.0f : 1.0f;
         app.design_checks.s_req = passes ? 1.0f : 2.0f;
         app.design_values.fv_prime = 100.0f;

@@ -153,6 +153,21 @@ TEST_F(SclSizingTest, Product22RemovesTwentyFourFromItsSecondButtonOnly)
     EXPECT_EQ(Caption2("Label16"), "");
 }
 
+// A fault no check traps ends "OK Calc" with its message; what was done
+// before it stays.
+TEST_F(SclSizingTest, AFaultEndsSizingWithItsMessage)
+{
+    scl.PassFrom("11-7/8");
+    scl.faults.insert("9-1/4");
+    scl.preliminary = {"14", "9-1/4", "16", "", ""};
+    OkCalc();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error form 2, entering values"});
+    EXPECT_EQ(LastMessage().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(Caption(0), "11-7/8");
+    EXPECT_EQ(Caption(2), "16");  // never reached
+    EXPECT_TRUE(Showing("Form2"));
+}
+
 TEST_F(SclSizingTest, UntilTheSclCalculationComesNoButtonOffersADepth)
 {
     Run([&] {
