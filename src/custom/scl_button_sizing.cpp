@@ -4,6 +4,7 @@
 
 #include "custom/ok_checks.h"
 #include "custom/scl_depth_removals.h"
+#include "wood/custom_breadth_buttons.h"
 #include "wood/member_verdict.h"
 
 namespace kelvorin::custom {
@@ -89,7 +90,7 @@ void SizeSclButtons(state::App& app, forms::Form& form2, const scl::SclEntryPoin
     }
     RemoveDepths(form2);
     SetMoreSizesNote(form2, "");
-    form2.Ctl("Label16").SetCaption(AllEmpty(form2) ? kNoSclDepthsMessage : "");
+    form2.Ctl("Label16").SetCaption(AllEmpty(form2) ? wood::kNoCustomDepthsMessage : "");
     form2.SetDefaultButton(&form2.Ctl("CmdTest"));
 }
 

@@ -13,10 +13,6 @@ namespace kelvorin::custom {
 inline constexpr int kSclDownMoves = 7;
 inline constexpr int kSclUpMoves = 4;
 
-inline constexpr const char* kNoSclDepthsMessage =
-    "No beam depths in this breadth group meet the requirements (too large or too small).  You may enter a "
-    "specific depth to test, select a different breadth group, or specify new values for Fb, Fv, Fc, and E above.";
-
 void SizeSclButtons(state::App& app, forms::Form& form2, const scl::SclEntryPoints& scl);
 
 }  // namespace kelvorin::custom
