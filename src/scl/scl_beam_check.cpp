@@ -9,4 +9,11 @@ wood::CheckOutcome CalculateSclBeam(state::App& /*app*/)
     return outcome;
 }
 
+wood::CheckOutcome LVLtest(state::App& /*app*/)
+{
+    wood::CheckOutcome outcome;
+    outcome.Fail(kSclCheckMissing);
+    return outcome;
+}
+
 }  // namespace kelvorin::scl

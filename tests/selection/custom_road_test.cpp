@@ -200,6 +200,7 @@ TEST_F(CustomRoadTest, OkCalcAndANewNameMakeOkTestTheDefaultButton)
     EXPECT_EQ(Form2().DefaultButton(), &Form2().Ctl("CmdTest"));
 
     forms::user::Click(Form2().Ctl("Button22x"));
+    Run([&] { Form2().Ctl("Text5").SetText("Custom DF #2"); });  // "OK Test" asks for a name
     forms::user::Focus(Form2().Ctl("Text7"));
     Run([&] { Form2().Ctl("CmdTest").SetEnabled(false); });
     forms::user::Key(Form2().Ctl("Text7"), forms::keys::kReturn);
