@@ -131,8 +131,8 @@ void FormRuntime::PlaceUnplaced(Form& form) const
     if (form.placed_by_design_ || !screen_) return;
     const ScreenExtent screen = screen_();
     // The title bar stays on a screen smaller than the form.
-    form.left_ = std::max(0.0f, (screen.width - form.Width()) / 2);
-    form.top_ = std::max(0.0f, (screen.height - form.Height()) / 2);
+    form.p_.left = std::max(0.0f, (screen.width - form.Width()) / 2);
+    form.p_.top = std::max(0.0f, (screen.height - form.Height()) / 2);
 }
 
 void FormRuntime::Show(Form& form)
