@@ -202,7 +202,10 @@ void LoadForm2(state::App& app, forms::Form& form2)
     SetRows(form2, {"Label33", "Label34", "Label35"}, false);
     app.scl.back_from_report_flag = 0;
     app.scl.last_product_chosen = false;
-    const bool sclGroup = criteria::ChosenGroup(app.form("Form1")) == criteria::kSclGroup;
+    // The criteria form comes first in the program; a form loaded without
+    // it (by a reference alone) is one for custom values.
+    const bool sclGroup =
+        app.forms().IsLoaded("Form1") && criteria::ChosenGroup(app.form("Form1")) == criteria::kSclGroup;
     const bool setUp = Trapped(app, kLoadFault, [&] {
         form2.Ctl("boisenote").SetVisible(false);
         form2.Ctl("Moresizes").SetCaption("");
