@@ -219,6 +219,10 @@ void LoadForm2(state::App& app, forms::Form& form2)
 
 void ShowForm2(state::App& app, forms::Form& form2)
 {
+    // The road of a restore hands the front back to this form on its way
+    // (the selection form shown and hidden, a refused check): the form is
+    // already set up, and a second showing would empty the restored boxes.
+    if (app.scl.restoring_loaded_member) return;
     const std::int16_t group = criteria::ChosenGroup(app.form("Form1"));
     // The first stage ends the showing at its first fault.
     if (!Trapped(app, kFirstStageFault, [&] { PrepareForGroup(app, form2, group); })) return;

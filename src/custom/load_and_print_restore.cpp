@@ -98,6 +98,14 @@ bool SelectProduct(state::App& app, forms::Form& form2, const std::string& produ
     return true;
 }
 
+// "OK Test" of the restored member. Its test replaces the selection the
+// criteria file brought back, so the data record is filled from it.
+void RunOkTest(state::App& app, forms::Form& form2)
+{
+    app.selection.saved_selection_flag = false;
+    form2.Ctl("CmdTest").RaiseClick();
+}
+
 // Returns whether the road reached "OK Test".
 bool RestoreScl(state::App& app, forms::Form& form2, const state::CriteriaRecord& r)
 {
@@ -107,7 +115,7 @@ bool RestoreScl(state::App& app, forms::Form& form2, const state::CriteriaRecord
     if (!OkCalcPassed(form2)) return false;
     RestoreSize(form2, r);
     form2.Ctl("Text5").SetText(RightTrimmed(r.custom_name_text));
-    form2.Ctl("CmdTest").RaiseClick();
+    RunOkTest(app, form2);
     return true;
 }
 
@@ -120,9 +128,10 @@ bool RestoreCustom(state::App& app, forms::Form& form2, const state::CriteriaRec
     RestoreFactors(app);
     const bool round = form2.Ctl("Wid6x").Value() != 0 && form2.Ctl("Roundoption").Value() != 0;
     // A round timber is checked by "OK Calc" itself, which shows its report.
+    if (round) app.selection.saved_selection_flag = false;
     if (!OkCalcPassed(form2) || round) return round;
     RestoreSize(form2, r);
-    form2.Ctl("CmdTest").RaiseClick();
+    RunOkTest(app, form2);
     return true;
 }
 
@@ -132,6 +141,10 @@ void RestoreLoadedMember(state::App& app, forms::Form& form2)
 {
     if (app.scl.restoring_loaded_member) return;
     RestoreGuard guard(app);
+    // "OK Calculate" hides the criteria form once this showing returns; it
+    // goes now, so that no form the road hides hands the front back to it,
+    // whose showing would end "Load and Print..." halfway.
+    app.forms().HideIfLoaded("Form1");
     const state::CriteriaRecord& r = app.criteria_record;
     bool tested = false;
     try {
