@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/files_fixture.h"
+#include "shell/help_form.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -125,6 +126,49 @@ INSTANTIATE_TEST_SUITE_P(
                       .Flag(kTimbers).Flag(kRound).Diameter("10"),
                   "10 in. Round  DF pole"}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
+
+// A product text no list item has: the message, then nothing more of the
+// restore; "Load and Print..." ends and the form is the user's. A later
+// visit to the help form shows the form again without a second restore.
+TEST_F(LoadAndPrintTest, AnUnknownProductPrintsNothingAndEndsLoadAndPrint)
+{
+    platform.ExpectMessage({MsgAnswer::Ok, "Error Form2 activate", "Kelvorin", MsgIcon::Exclamation});
+    LoadAndPrint(CustomFile().Group(7).Product("Acme 2.0E LVL").Values("2600", "285", "2.0", "750")
+                     .Member("3-1/2x", "11-7/8", "Acme LVL"));
+    EXPECT_TRUE(Showing("Form2"));
+    EXPECT_FALSE(Showing("Form5"));
+    EXPECT_EQ(app.session.load_and_print_flag, 0);
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(Form2().Ctl("Text1").Text(), "");  // no value of the record
+    EXPECT_EQ(Form2().Ctl("Text6").Text(), "");
+
+    Run([&] { Form2().Ctl("Text1").SetText("2650"); });
+    const std::size_t messages = platform.messages().size();
+    Click("Form2", "MnuHelp");
+    ASSERT_TRUE(Showing("Form12"));
+    Run([&] { shell::HelpReturn(app); });
+    EXPECT_TRUE(Showing("Form2"));
+    EXPECT_EQ(platform.messages().size(), messages);
+    EXPECT_EQ(Form2().Ctl("Text1").Text(), "2650");
+    EXPECT_EQ(Documents(), 0);
+}
+
+// "OK Calc" refuses Fb 5000: its message, no "OK Test", no report;
+// "Load and Print..." ends with the form left to the user.
+TEST_F(LoadAndPrintTest, ARefusedValueEndsLoadAndPrintWithoutATest)
+{
+    GTEST_SKIP() << "needs \"OK Calc\" to make \"OK Test\" available only once the values pass";
+    platform.ExpectMessage({MsgAnswer::Ok,
+                            "Please check the Fb value, Kelvorin does not accept Fb values < 400 or > 3600.",
+                            "Kelvorin"});
+    LoadAndPrint(CustomFile().Group(8).Values("5000", "180", "1.6", "625").Member("(2) 2x", "12", "Custom DF #2")
+                     .Flag(kTwoBy).Flag(kRectangular));
+    EXPECT_TRUE(Showing("Form2"));
+    EXPECT_FALSE(Loaded("Form5"));
+    EXPECT_FALSE(Form2().Ctl("CmdTest").Enabled());
+    EXPECT_EQ(app.session.load_and_print_flag, 0);
+    EXPECT_EQ(Documents(), 0);
+}
 
 }  // namespace
 }  // namespace kelvorin::testing
