@@ -230,12 +230,11 @@ void ShowForm2(state::App& app, forms::Form& form2)
     // The second stage goes on after a faulty step.
     const auto step = [&app](const std::function<void()>& each) { Trapped(app, kSecondStageFault, each); };
     step([&] { app.forms().HideIfLoaded("Form4"); });
-    step([&] {
-        const bool keepBoxes = (group == criteria::kSclGroup && app.scl.back_from_report_flag == -1) ||
-                               app.session.load_and_print_flag == 0;
-        if (keepBoxes) return;
-        for (const char* box : {"Text5", "Text6", "Text7"}) form2.Ctl(box).SetText("");
-    });
+    const bool keepBoxes = (group == criteria::kSclGroup && app.scl.back_from_report_flag == -1) ||
+                           app.session.load_and_print_flag == 0;
+    if (!keepBoxes) {
+        for (const char* box : {"Text5", "Text6", "Text7"}) step([&] { form2.Ctl(box).SetText(""); });
+    }
     step([&] { form2.Ctl("RepFirelabel").SetCaption(""); });
     step([&] {
         const bool repetitive = app.form("Form1").Ctl("Rep").Value() != 0;
