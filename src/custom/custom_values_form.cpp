@@ -59,7 +59,7 @@ void DesignBreadthGroup(forms::Form& form)
             ShowGroupChoices(form);
         };
     }
-    form.AddPlaced(ControlKind::CheckBox, "SPG", " Use So. Pine 1-3/8\" laminations", {3660, 810, 2520, 255}, &frame)
+    form.AddPlaced(ControlKind::CheckBox, "SPG", " Use So. Pine 1-3/8\" laminations", {3660, 810, 3000, 255}, &frame)
         .on_click = [&form](forms::Control&) { ShowGlulamBreadths(form); };
     form.AddPlaced(ControlKind::CheckBox, "MELCheckbox", "MEL Lumber", {240, 1080, 1500, 255}, &frame);
     form.AddPlaced(ControlKind::CheckBox, "MSRCheckbox", "MSR Lumber", {1860, 1080, 1500, 255}, &frame);
@@ -67,8 +67,8 @@ void DesignBreadthGroup(forms::Form& form)
     forms::Control& shape = form.AddPlaced(ControlKind::Frame, "FormFrame", "Timber Shape", {6240, 180, 2640, 1095}, &frame);
     form.AddPlaced(ControlKind::Option, "Rectoption", "Rectangular", {120, 270, 1260, 255}, &shape).SetValue(true);
     form.AddPlaced(ControlKind::Option, "Roundoption", "Round", {1440, 270, 1080, 255}, &shape);
-    form.AddPlaced(ControlKind::Label, "Label6", "Net Diameter, inches :", {120, 660, 1560, 225}, &shape);
-    forms::Control& diameter = form.AddPlaced(ControlKind::TextBox, "Diam", "", {1680, 600, 600, 315}, &shape);
+    form.AddPlaced(ControlKind::Label, "Label6", "Net Diameter, inches :", {120, 660, 1680, 225}, &shape);
+    forms::Control& diameter = form.AddPlaced(ControlKind::TextBox, "Diam", "", {1800, 600, 480, 315}, &shape);
     diameter.SetMaxLength(6);
     diameter.SetToolTip("Enter approximate diameter in inches and decimal fraction, if any.");
     AddNoteButton(form, "Command3D3", {2340, 660}, &shape);
@@ -108,9 +108,9 @@ void DesignValueBoxes(forms::Form& form)
     prompt.SetAlignment(forms::Alignment::Right);
     // The size factor of a user's own SCL product takes the place of the
     // Southern Pine box, which shows for custom wood values only.
-    form.AddPlaced(ControlKind::Label, "Label15", "Cf Size Factor (12/d) exponent", {240, 1470, 2400, 225}, &frame);
-    form.AddPlaced(ControlKind::TextBox, "Text8", "", {2700, 1410, 900, 285}, &frame).SetMaxLength(7);
-    form.AddPlaced(ControlKind::Label, "Label30", "0.136", {3720, 1470, 900, 225}, &frame);
+    form.AddPlaced(ControlKind::Label, "Label15", "Cf Size Factor (12/d) exponent", {240, 1500, 2400, 225}, &frame);
+    form.AddPlaced(ControlKind::TextBox, "Text8", "", {2700, 1440, 900, 270}, &frame).SetMaxLength(7);
+    form.AddPlaced(ControlKind::Label, "Label30", "0.136", {3720, 1500, 900, 225}, &frame);
     form.AddPlaced(ControlKind::CheckBox, "CustomIngradeSP",
         "Using So. Pine values (Cf is included in the NDS Fb for each depth and must match final depth)",
         {240, 1500, 8640, 225}, &frame);
