@@ -32,6 +32,15 @@ TEST_F(CustomValuesViewTest, CustomGroups)
     ExpectControlsInsideTheWindow(form2);
     Shoot(form2, "Form2_custom2x");
 
+    // The longest message line the sizing writes stays inside its frame.
+    app.forms().Run([&] {
+        form2.Ctl("Label16").SetCaption(
+            "No beam depths in this breadth group meet the requirements (too large or too small).  You may enter a "
+            "specific depth to test, select a different breadth group, or specify new values for Fb, Fv, Fc, and E "
+            "above.");
+    });
+    Shoot(form2, "Form2_message");
+
     user::Click(form2.Ctl("WidGLB"));
     user::Click(form2.Ctl("SPG"));
     ExpectControlsInsideTheWindow(form2);
