@@ -21,6 +21,7 @@ using OptionalColor = std::optional<Color>;
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kDarkRed{128, 0, 0};
+inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kDarkBlue{0, 0, 128};
 inline constexpr Color kDarkGreen{0, 128, 0};
 inline constexpr Color kLightYellow{255, 255, 192};

@@ -60,6 +60,12 @@ struct SclState {
     // is read or a product saved.
     SclDefaultValues default_values;
     std::array<SclCustomSet, 2> custom_sets{};  // custom SCL #1 and #2
+    // True once a showing of the custom values form has chosen the product
+    // saved last; its load clears it, so only the first showing chooses.
+    bool last_product_chosen = false;
+    // True while the custom values form restores a loaded member for "Load
+    // and Print...": a showing inside the restore does not restore again.
+    bool restoring_loaded_member = false;
 };
 
 }  // namespace kelvorin::state

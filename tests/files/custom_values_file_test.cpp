@@ -108,7 +108,8 @@ TEST(CustomValuesText, ModulusKeepsItsValue)
 }
 
 // Loading from the SCL material switches the criteria form to custom values
-// (clearing the selection) without losing the custom values form.
+// (clearing the selection) without losing the custom values form. The form
+// offers no load for SCL products, so the reader runs by itself here.
 TEST_F(CustomValuesFile, LoadingFromAnotherMaterialSwitchesToCustomValues)
 {
     Run([&] { Ctl("Combo1").SetListIndex(7); });
@@ -117,7 +118,9 @@ TEST_F(CustomValuesFile, LoadingFromAnotherMaterialSwitchesToCustomValues)
     HandBytes f(66);
     f.Zero(0, 66).Int(0, -1).Single(2, 1200).Single(14, 1.6F).Int(54, -1).Int(60, -1);  // 6x, round
     Write("t.Val", f.bytes);
-    Load("t.Val");
+    platform.QueueFileChoice("t.Val");
+    platform.ExpectMessage({MsgAnswer::Ok, "Courtesy Alert:", "Kelvorin Courtesy Alert", MsgIcon::Question});
+    Run([&] { files::OpenCustomValues(app); });
     EXPECT_EQ(Ctl("Combo1").ListIndex(), 8);
     EXPECT_NE(Ctl("group", 8).Value(), 0);
     EXPECT_EQ(app.selection.selection_status_text, "");
@@ -160,6 +163,7 @@ TEST_F(CustomValuesFile, SavingRefusals)
     EXPECT_FALSE(platform.FileExists("e.Val"));
 
     // SCL products are saved elsewhere: refused before the dialog.
+    SetCustom("Text5", "DF #2");
     Run([&] { Ctl("group", 7).SetValue(true); });
     platform.ExpectMessage({MsgAnswer::Ok,
                             "Please use the Save Default button to save SCL values. Use 'File, Save Values' for solid "

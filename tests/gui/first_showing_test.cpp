@@ -47,7 +47,7 @@ void PrintTo(const FirstShowing& row, std::ostream* out) { *out << row.form; }
 const FirstShowing kFirstShowings[] = {
     // centred by the program when the setting is on
     {"Form1",  13440, 8145,  {64, 55},   {64, 113}},
-    {"Form2",  10635, 7545,  {158, 75},  {158, 133}},
+    {"Form2",  10635, 7665,  {158, 71},  {158, 129}},
     {"Form3",  9120,  7425,  {208, 79},  {208, 137}},
     {"Form4",  4680,  1665,  {356, 271}, {356, 329}},
     {"Form5",  10890, 8880,  {149, 30},  {149, 88}},

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortcutCase{"Form1", "MnuDataRecord", F(4), 0},
                       ShortcutCase{"Form2", "MnuSaveCustom", 'S', kCtrlMask},
                       ShortcutCase{"Form2", "MnuLoadCustom", 'L', kCtrlMask},
+                      ShortcutCase{"Form2", "FileManager", 'M', kCtrlMask},
+                      ShortcutCase{"Form2", "MnuCriteria", F(1), 0},
                       ShortcutCase{"Form3", "MnuCriteria", F(1), 0},
                       ShortcutCase{"Form5", "MnuNew", 'N', kCtrlMask},
                       ShortcutCase{"Form5", "MnuCriteria", F(1), 0},
@@ -109,7 +111,7 @@ TEST_F(AppTest, NoOtherMenuItemHasAShortcut)
     const std::vector<std::pair<std::string, std::string>> withShortcut{
         {"Form1", "MnuNew"},       {"Form1", "MnuSaveBeam"},   {"Form1", "MnuLoadBeam"},   {"Form1", "LoadandPrint"},
         {"Form1", "MnuLoadDR"},    {"Form1", "FileManager"},   {"Form1", "MnuDataRecord"}, {"Form2", "MnuSaveCustom"},
-        {"Form2", "MnuLoadCustom"}, {"Form3", "MnuCriteria"},  {"Form5", "MnuNew"},        {"Form5", "MnuCriteria"},
+        {"Form2", "MnuLoadCustom"}, {"Form2", "FileManager"},  {"Form2", "MnuCriteria"},   {"Form3", "MnuCriteria"},  {"Form5", "MnuNew"},        {"Form5", "MnuCriteria"},
         {"Form5", "MnuBack"},      {"Form5", "MnuDataRecord"}, {"Form6", "MnuNew"},        {"Form6", "MnuOpenData"},
         {"Form6", "MnuSaveData"},  {"Form6", "MnuCopyClip"},   {"Form6", "MnuPrint"},      {"Form6", "MnuCriteria"},
         {"Form6", "MnuBack"}};

@@ -128,7 +128,9 @@ TEST_F(WoodCheckFrameTest, CustomValueRefusalsReturnToTheCustomValuesForm)
         EXPECT_EQ(platform.beeps(), beeps + (c.notice.beep ? 1 : 0));
         EXPECT_TRUE(Showing("Form2"));
         EXPECT_FALSE(Showing("Form3"));
-        EXPECT_EQ(Showing("Form4"), !c.hides_busy);
+        // Where the check leaves the busy form, the custom values form's
+        // showing hides it.
+        EXPECT_FALSE(Showing("Form4"));
         EXPECT_TRUE(Focused("Form2", c.focus));
         // The member was copied into the selection form's boxes and stays.
         EXPECT_EQ(Form("Form3").Ctl("Text1").Text(), Form("Form2").Ctl("Text6").Text());

@@ -1,0 +1,65 @@
+// The custom values form as the user sees it after "OK Calculate": the 2x
+// group, glued-laminated beams with Southern Pine laminations, a round
+// timber and the SCL products. Each window keeps its controls inside it,
+// and a picture of each goes to the folder named by KELVORIN_SHOT_DIR.
+
+#include <gtest/gtest.h>
+
+#include "app_view_fixture.h"
+#include "forms/user_input.h"
+
+namespace kelvorin::gui::testing {
+namespace {
+
+namespace user = forms::user;
+
+class CustomValuesViewTest : public AppViewTest {
+protected:
+    void SetUp() override { UseScreen(1280, 1024); }
+    forms::Form& Calculate(std::int16_t group)
+    {
+        CalculateBeam(group, "16", "300", "200");
+        forms::Form& form2 = app.form("Form2");
+        EXPECT_TRUE(form2.Visible());
+        return form2;
+    }
+};
+
+TEST_F(CustomValuesViewTest, CustomGroups)
+{
+    forms::Form& form2 = Calculate(8);
+    EXPECT_EQ(form2.Ctl("MOMENT").Caption(), "Max Moment = 9,600 ft-lbs");
+    ExpectControlsInsideTheWindow(form2);
+    Shoot(form2, "Form2_custom2x");
+
+    // The longest message line the sizing writes stays inside its frame.
+    app.forms().Run([&] {
+        form2.Ctl("Label16").SetCaption(
+            "No beam depths in this breadth group meet the requirements (too large or too small).  You may enter a "
+            "specific depth to test, select a different breadth group, or specify new values for Fb, Fv, Fc, and E "
+            "above.");
+    });
+    Shoot(form2, "Form2_message");
+
+    user::Click(form2.Ctl("WidGLB"));
+    user::Click(form2.Ctl("SPG"));
+    ExpectControlsInsideTheWindow(form2);
+    Shoot(form2, "Form2_glulam_spg");
+
+    user::Click(form2.Ctl("Wid6x"));
+    user::Click(form2.Ctl("Roundoption"));
+    ExpectControlsInsideTheWindow(form2);
+    Shoot(form2, "Form2_round");
+}
+
+TEST_F(CustomValuesViewTest, SclProducts)
+{
+    forms::Form& form2 = Calculate(7);
+    EXPECT_TRUE(form2.Ctl("Frame3D4").Visible());
+    EXPECT_EQ(form2.Ctl("LVLname").Caption(), "Boise Cascade LVL");
+    ExpectControlsInsideTheWindow(form2);
+    Shoot(form2, "Form2_scl");
+}
+
+}  // namespace
+}  // namespace kelvorin::gui::testing
