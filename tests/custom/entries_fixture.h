@@ -1,6 +1,8 @@
 #pragma once
 // The custom values form shown, for tests of what the user enters on it:
 // the value boxes, the lumber kinds, the breadth groups and size buttons.
+// It is reached as the user reaches it: the criteria form shown first, the
+// custom values group chosen there, then this form shown.
 
 #include <string>
 #include <string_view>
@@ -11,9 +13,14 @@ namespace kelvorin::testing {
 
 class EntriesTest : public AppTest {
 protected:
+    static constexpr std::int16_t kCustomValuesGroup = 8;
+
     void SetUp() override
     {
+        Run([&] { Form("Form1").Show(); });
+        forms::user::ChooseItem(Form("Form1").Ctl("Combo1"), kCustomValuesGroup);
         Run([&] { Form2().Show(); });
+        ASSERT_TRUE(Showing("Form2"));
     }
 
     forms::Form& Form2() { return Form("Form2"); }
