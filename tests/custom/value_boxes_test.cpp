@@ -85,7 +85,8 @@ TEST_F(ValueBoxesTest, EveryChangeOfADesignValueAsksForCalcAgain)
     EXPECT_EQ(Ctl("Text1").Text(), "2250.");
     EXPECT_FALSE(Ctl("CmdTest").Enabled());
     EXPECT_EQ(Caption("Label16"), "");
-    for (const char* box : {"Text2", "Text3", "Text4", "Text8"}) {
+    for (const std::string box : {"Text2", "Text3", "Text4", "Text8"}) {
+        if (box == "Text8") ShowExponentBoxOfACustomSclProduct();
         AfterCalc();
         Type(box, "1");
         EXPECT_FALSE(Ctl("CmdTest").Enabled()) << box;
@@ -107,6 +108,7 @@ class TypingTest : public ValueBoxesTest, public ::testing::WithParamInterface<T
 TEST_P(TypingTest, EndsByTheBoxRule)
 {
     const TypingCase& c = GetParam();
+    if (std::string_view(c.box) == "Text8") ShowExponentBoxOfACustomSclProduct();
     if (c.message != nullptr) ExpectOkMessage(c.message);
     Type(c.box, c.typed);
     EXPECT_EQ(Ctl(c.box).Text(), c.stays);
