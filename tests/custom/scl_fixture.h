@@ -1,9 +1,9 @@
 #pragma once
-// The custom values form shown with the SCL handlers installed, with the
-// SCL controls its design does not hold yet added where they are missing,
-// and the bytes of the SCL values files written by hand.
+// The custom values form shown as "OK Calculate" shows it for the SCL
+// group on a first start (no SCL values files yet, so the empty notice
+// shows and the first product is chosen), and the bytes of the SCL values
+// files written by hand.
 
-#include <array>
 #include <string>
 
 #include "custom/scl_product_choice.h"
@@ -17,15 +17,20 @@ namespace kelvorin::testing {
 
 class SclFormTest : public AppTest {
 protected:
+    static constexpr std::int16_t kSclGroupPosition = 7;
+    static constexpr const char* kEmptyNotice =
+        "Default SCL values are all currently empty and ready for your input.\rYou simple click 'Load' for default "
+        "values or you may enter revised values for each desired product and click 'Save as Default' button to save "
+        "the values to your hard drive. The last item you save will be the first displayed the next time you return "
+        "to this form. Be sure to keep these values up to date with the manufacturer's published data.";
+
     void SetUp() override
     {
-        Run([&] {
-            forms::Form& form2 = Form("Form2");
-            AddMissingControls(form2);
-            custom::InstallSclProductChoice(app, form2);
-            custom::InstallSclValuesButtons(app, form2);
-            form2.Show();
-        });
+        Run([&] { Form("Form1").Show(); });
+        forms::user::ChooseItem(Form("Form1").Ctl("Combo1"), kSclGroupPosition);
+        Expect(kEmptyNotice, platform::MsgIcon::Information);
+        Run([&] { Form2().Show(); });
+        ASSERT_EQ(platform.PendingAnswers(), 0u) << "the first start's notice did not show";
         platform.ForgetShown();
     }
 
@@ -72,32 +77,6 @@ protected:
     std::string CustomPath() { return files::SclCustomFilePath(platform); }
     std::optional<Bytes> FileBytes(const std::string& path) { return platform::ReadLocalFile(path); }
     void WriteBytes(const std::string& path, const Bytes& bytes) { ASSERT_TRUE(platform.WriteFile(path, bytes)); }
-
-private:
-    static void AddMissingControls(forms::Form& form2)
-    {
-        using forms::ControlKind;
-        struct Missing {
-            ControlKind kind;
-            const char* name;
-            const char* caption;
-        };
-        const std::array<Missing, 11> missing{{
-            {ControlKind::Label, "LVLname", ""},
-            {ControlKind::Label, "Label15", "Cf Size Factor (12/d) exponent"},
-            {ControlKind::Label, "Label30", "0.136"},
-            {ControlKind::Label, "Label33", "Example:        (3) 1-3/4x"},
-            {ControlKind::Label, "Label34", "11-7/8"},
-            {ControlKind::Label, "Label35", "Pasco Products 2.0E Greatbeam LVL "},
-            {ControlKind::Label, "boisenote", ""},
-            {ControlKind::Label, "Moresizes", ""},
-            {ControlKind::TextBox, "Text8", ""},
-            {ControlKind::Button, "LVLLoadDefault", "Load"},
-            {ControlKind::Button, "LVLsavedefault", "Save"},
-        }};
-        for (const Missing& m : missing)
-            if (form2.Find(m.name) == nullptr) form2.AddPlaced(m.kind, m.name, m.caption, {0, 0, 600, 300}, nullptr);
-    }
 };
 
 }  // namespace kelvorin::testing

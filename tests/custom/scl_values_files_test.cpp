@@ -10,11 +10,6 @@
 namespace kelvorin::testing {
 namespace {
 
-constexpr const char* kEmpty =
-    "Default SCL values are all currently empty and ready for your input.\rYou simple click 'Load' for default "
-    "values or you may enter revised values for each desired product and click 'Save as Default' button to save "
-    "the values to your hard drive. The last item you save will be the first displayed the next time you return "
-    "to this form. Be sure to keep these values up to date with the manufacturer's published data.";
 constexpr const char* kDefaultsForeign = "Default SCL files could not be loaded.";
 constexpr const char* kCustomForeign = "No custom SCL values loaded.";
 
@@ -72,7 +67,7 @@ protected:
 
 TEST_F(SclFilesTest, TheFirstStartShowsTheEmptyNoticeAndCreatesNoFile)
 {
-    Expect(kEmpty, platform::MsgIcon::Information);
+    Expect(kEmptyNotice, platform::MsgIcon::Information);
     Run([&] { files::ReadSclValuesFiles(app); });
     EXPECT_EQ(platform.messages().size(), 1u);
     EXPECT_FALSE(platform.FileExists(DefaultsPath()));
@@ -84,7 +79,7 @@ TEST_F(SclFilesTest, EmptyFilesReadAsMissingOnes)
 {
     WriteBytes(DefaultsPath(), {});
     WriteBytes(CustomPath(), {});
-    Expect(kEmpty, platform::MsgIcon::Information);
+    Expect(kEmptyNotice, platform::MsgIcon::Information);
     EXPECT_EQ(ReadDefaults(), files::ReadOutcome::Cancelled);
     EXPECT_EQ(ReadCustom(), files::ReadOutcome::Cancelled);  // silently
     EXPECT_TRUE(Unchanged());

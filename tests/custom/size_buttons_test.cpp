@@ -7,6 +7,7 @@
 #include <string>
 
 #include "entries_fixture.h"
+#include "scl_fixture.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -80,17 +81,28 @@ TEST_F(SizeButtonsTest, GlulamButtonsReadTheirLabelAsItStands)
     EXPECT_EQ(Ctl("Text6").Text(), "10-1/2x");
 }
 
-class SclButtonsTest : public EntriesTest {
+// The SCL buttons stand on the form shown for the SCL group.
+class SclButtonsTest : public SclFormTest {
 protected:
     void SetUp() override
     {
-        EntriesTest::SetUp();
+        SclFormTest::SetUp();
         Run([&] {
             for (std::int16_t i = 0; i < 5; ++i) Ctl("LVLbut", i).SetVisible(true);
             Ctl("LVLbut", 2).SetCaption("11-7/8");
             Ctl("Text6").SetText("3-1/2x");
             Ctl("Text7").SetText("14");
+            Ctl("Label16").SetCaption("A finding of the last sizing");
         });
+    }
+    // The click copies column 2's breadth and depth and the product of the
+    // list (the first one, chosen at the first showing); the new name makes
+    // "OK Test" the default button and clears the sizing's finding.
+    void ExpectColumnTwoCopied()
+    {
+        EXPECT_EQ(Text("Text6") + "|" + Text("Text7") + "|" + Text("Text5"), "(3) 1-3/4x|11-7/8|2.0E BC Versa-Lam 2800");
+        EXPECT_EQ(Ctl("Label16").Caption(), "");
+        EXPECT_EQ(Form2().DefaultButton(), &Ctl("CmdTest"));
     }
 };
 
@@ -98,6 +110,7 @@ TEST_F(SclButtonsTest, WithOKTestAvailableTheFocusGoesToIt)
 {
     Run([&] { Ctl("CmdTest").SetEnabled(true); });
     forms::user::Click(Ctl("LVLbut", 2));
+    ExpectColumnTwoCopied();
     EXPECT_TRUE(Ctl("CmdTest").HasFocus());
     EXPECT_TRUE(platform.messages().empty());
 }
@@ -105,8 +118,9 @@ TEST_F(SclButtonsTest, WithOKTestAvailableTheFocusGoesToIt)
 TEST_F(SclButtonsTest, WithoutOKTestItAsksForCalc)
 {
     Run([&] { Ctl("CmdTest").SetEnabled(false); });
-    ExpectOkMessage("Please click the 'Calculate' button", platform::MsgIcon::Exclamation);
+    Expect("Please click the 'Calculate' button", platform::MsgIcon::Exclamation);
     forms::user::Click(Ctl("LVLbut", 2));
+    ExpectColumnTwoCopied();
     EXPECT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.beeps(), 0);
     EXPECT_TRUE(Showing("Form2"));
