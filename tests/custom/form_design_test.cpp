@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "custom_form_fixture.h"
+#include "shown_form_fixture.h"
 
 namespace kelvorin::testing {
 namespace {

@@ -2,7 +2,7 @@
 // message (title "Kelvorin", OK only) whatever the form holds, and " Add
 // Notes" brings up the notes form over the form, which stays.
 
-#include "custom_form_fixture.h"
+#include "shown_form_fixture.h"
 
 namespace kelvorin::testing {
 namespace {
