@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "criteria/material_group.h"
+#include "files/scl_files_saved.h"
 #include "shell/app_fixture.h"
 
 namespace kelvorin::testing {
@@ -21,6 +22,7 @@ class MaterialGroupTest : public AppTest {
 protected:
     void SetUp() override
     {
+        SaveSclValuesFiles(app);  // not a first start
         Run([&] { Form("Form1").Show(); });
         app.selection.selection_status_text = "OK";
     }

@@ -2,6 +2,7 @@
 // message (title "Kelvorin", OK only) whatever the form holds, and " Add
 // Notes" brings up the notes form over the form, which stays.
 
+#include "files/scl_files_saved.h"
 #include "shown_form_fixture.h"
 
 namespace kelvorin::testing {
@@ -83,7 +84,14 @@ const MessageCase kMessages[] = {
      MsgIcon::None},
 };
 
-class InformationButtons : public ShownFormTest {};
+class InformationButtons : public ShownFormTest {
+protected:
+    void SetUp() override
+    {
+        SaveSclValuesFiles(app);  // not a first start
+        ShownFormTest::SetUp();
+    }
+};
 
 TEST_F(InformationButtons, EachShowsItsMessageAndChangesNothing)
 {

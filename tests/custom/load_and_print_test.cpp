@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/files_fixture.h"
+#include "files/scl_files_saved.h"
 #include "shell/help_form.h"
 
 namespace kelvorin::testing {
@@ -64,6 +65,11 @@ constexpr std::size_t kGlulamHeader = 1579, kGlulam = 1581, kSouthernPineLams = 
 
 class LoadAndPrintTest : public FilesTest {
 protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        SaveSclValuesFiles(app);  // not a first start
+    }
     forms::Form& Form2() { return Form("Form2"); }
 
     void LoadAndPrint(const CustomFile& file)

@@ -2,6 +2,9 @@
 // exponent, the limits (a limit itself passes), the lumber flags, and
 // "OK Test" enabled only once the values have passed.
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "custom_form_fixture.h"
@@ -146,7 +149,19 @@ TEST_P(OkCalcExponentTest, CustomSclExponent)
     Run([&] { Ctl2("Combo1").SetListIndex(c.product); });
     Values(c.fb);
     Set2("Text5", "ACME LVL");
-    Set2("Text8", c.exponent);
+    if (c.exponent[0] == '-') {
+        // The box's own rule empties a negative text at once, so no user
+        // reaches "OK Calc" with one; its check, which lets it pass, is
+        // reached with the rule lifted while the text is set.
+        Run([&] {
+            forms::ControlHandler rule = std::exchange(Ctl2("Text8").on_change, nullptr);
+            Ctl2("Text8").SetText(c.exponent);
+            Ctl2("Text8").on_change = std::move(rule);
+        });
+        ASSERT_EQ(Text2("Text8"), c.exponent);
+    } else {
+        Set2("Text8", c.exponent);
+    }
     platform.ForgetShown();
     OkCalc();
     if (c.refused) {
@@ -159,18 +174,23 @@ TEST_P(OkCalcExponentTest, CustomSclExponent)
 INSTANTIATE_TEST_SUITE_P(Exponent, OkCalcExponentTest, ::testing::ValuesIn(kExponentCases),
                          [](const ::testing::TestParamInfo<ExponentCase>& info) { return info.param.name; });
 
+// The lumber kinds as the user ticks them: the check box chains never
+// leave MSR or MEL ticked with the Southern Pine box (ticking Southern Pine
+// makes both unavailable), so a user who ticked Southern Pine unticks it
+// before ticking a kind. A greyed box (value 2) comes only from code.
 struct FlagCase {
     const char* name;
-    std::int16_t msr, mel;
-    bool southern_pine;
+    std::vector<const char*> clicks;  // in order
+    std::int16_t greyed;              // 2: both kinds set greyed from code; 0: none
     std::int16_t msr_flag, mel_flag, southern_pine_flag;
 };
 
 const FlagCase kFlagCases[] = {
-    {"MsrUnticksSouthernPine", 1, 0, true, -1, 0, 0},
-    {"MelUnticksSouthernPine", 0, 1, true, 0, -1, 0},
-    {"SouthernPineAlone", 0, 0, true, 0, 0, -1},
-    {"GreyedBoxesLeaveTheirFlags", 2, 2, false, 7, 7, 0},
+    {"MsrUnticksSouthernPine", {"CustomIngradeSP", "CustomIngradeSP", "MSRCheckbox"}, 0, -1, 0, 0},
+    {"MelUnticksSouthernPine", {"CustomIngradeSP", "CustomIngradeSP", "MELCheckbox"}, 0, 0, -1, 0},
+    {"MsrLocksOutSouthernPine", {"MSRCheckbox", "CustomIngradeSP"}, 0, -1, 0, 0},
+    {"SouthernPineAlone", {"CustomIngradeSP"}, 0, 0, 0, -1},
+    {"GreyedBoxesLeaveTheirFlags", {}, 2, 7, 7, 0},
 };
 
 class OkCalcFlagTest : public OkCalcValuesTest, public ::testing::WithParamInterface<FlagCase> {};
@@ -178,12 +198,15 @@ class OkCalcFlagTest : public OkCalcValuesTest, public ::testing::WithParamInter
 TEST_P(OkCalcFlagTest, LumberFlags)
 {
     const FlagCase& c = GetParam();
+    CustomWood();  // the 2x group, where the lumber boxes show
     Values();
-    Run([&] {
-        Ctl2("CustomIngradeSP").SetValue(static_cast<std::int16_t>(c.southern_pine ? 1 : 0));
-        Ctl2("MSRCheckbox").SetValue(c.msr);
-        Ctl2("MELCheckbox").SetValue(c.mel);
-    });
+    for (const char* box : c.clicks) forms::user::Click(Ctl2(box));
+    if (c.greyed != 0) {
+        Run([&] {
+            Ctl2("MSRCheckbox").SetValue(c.greyed);
+            Ctl2("MELCheckbox").SetValue(c.greyed);
+        });
+    }
     platform.ForgetShown();  // what the boxes' own rules said
     OkCalc();
     EXPECT_EQ(app.design_values.msr_lumber_flag, c.msr_flag);

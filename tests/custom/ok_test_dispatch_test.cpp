@@ -21,9 +21,12 @@ public:
     void SetUp() override
     {
         CustomFormTest::SetUp();
+        // As the user: the product, its values, "OK Calc" (which makes
+        // "OK Test" available), then the size typed.
         Scl(GetParam());
         UseDoubles();
         Values();
+        OkCalc();
         Set2("Text6", "(2) 1-3/4x");
         Set2("Text7", "11-7/8");
         scl.passing.insert("11-7/8");
@@ -66,6 +69,7 @@ public:
         CustomFormTest::SetUp();
         CustomWood();
         wood_double = [this](state::App&) {
+            ++checks;
             if (throws) throw std::runtime_error("fault");
             wood::CheckOutcome outcome;
             outcome.Fail("failed");
@@ -73,18 +77,21 @@ public:
         };
         UseDoubles();
         Values();
-        Run([&] { Ctl2("Wid2x").SetValue(true); });
+        forms::user::Click(Ctl2("Wid2x"));
+        OkCalc();  // after the group's choice, which asks for it again
         Set2("Text5", "Custom grade");
         Set2("Text6", "(2) 2x");
         Set2("Text7", "10");
         platform.ForgetShown();
     }
     bool throws = false;
+    int checks = 0;
 };
 
 TEST_F(WoodDispatchTest, ACheckThatDoesNotCompleteBringsTheFormBack)
 {
     OkTest();
+    EXPECT_EQ(checks, 1);
     EXPECT_FALSE(app.forms().Ended());
     EXPECT_TRUE(Showing("Form2"));
 }
@@ -93,6 +100,7 @@ TEST_F(WoodDispatchTest, AFaultShowsItsMessageAndBringsTheFormBack)
 {
     throws = true;
     OkTest();
+    EXPECT_EQ(checks, 1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error Form 2, Cmdtest Customcalc"});
     EXPECT_EQ(LastMessage().icon, platform::MsgIcon::Exclamation);
     EXPECT_FALSE(app.forms().Ended());

@@ -66,9 +66,9 @@ public:
         Set2("Text7", depth);
         app.session.pretest_flag = -1;
     }
-    void CustomScl(const std::string& breadth, const std::string& depth)
+    void CustomScl(const std::string& breadth, const std::string& depth, std::int16_t product = 23)
     {
-        Scl(23);
+        Scl(product);
         UseDoubles();
         Values();
         Set2("Text6", breadth);
@@ -123,8 +123,7 @@ const MessageCase kMessageCases[] = {
      0, "", 0, 1},
     {"AnyTableBreadthForEitherCustomProduct",
      [](OkTestFixture& t) {
-         t.CustomScl("2-11/16x", "24");
-         t.Run([&] { t.Ctl2("Combo1").SetListIndex(24); });
+         t.CustomScl("2-11/16x", "24", 24);  // the product picked before its values and size
      },
      {}, "", MsgIcon::None, 0, "", 0, 1},
     {"Msg8NoteThenTheCheck", [](OkTestFixture& t) { t.Wood("Wid6x", "6x", "8"); }, {kMsg8}, "Kelvorin",

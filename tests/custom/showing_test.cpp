@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "files/scl_files_saved.h"
 #include "shown_form_fixture.h"
 
 namespace kelvorin::testing {
@@ -13,7 +14,14 @@ using platform::MsgAnswer;
 using platform::MsgIcon;
 using state::Nds;
 
-class ShowingTest : public ShownFormTest {};
+class ShowingTest : public ShownFormTest {
+protected:
+    void SetUp() override
+    {
+        SaveSclValuesFiles(app);  // not a first start
+        ShownFormTest::SetUp();
+    }
+};
 
 // "#,###" leaves a zero out, "#,##0" writes it; both round to whole
 // pounds and group thousands.

@@ -4,6 +4,7 @@
 
 #include "files/custom_values_file.h"
 #include "files_fixture.h"
+#include "scl_files_saved.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -15,6 +16,7 @@ protected:
     void SetUp() override
     {
         FilesTest::SetUp();
+        SaveSclValuesFiles(app);  // not a first start
         Run([&] {
             Ctl("Combo1").SetListIndex(8);  // custom wood values
             Form("Form2").Show();

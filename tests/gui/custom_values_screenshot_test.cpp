@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app_view_fixture.h"
+#include "files/scl_files_saved.h"
 #include "forms/user_input.h"
 
 namespace kelvorin::gui::testing {
@@ -15,7 +16,11 @@ namespace user = forms::user;
 
 class CustomValuesViewTest : public AppViewTest {
 protected:
-    void SetUp() override { UseScreen(1280, 1024); }
+    void SetUp() override
+    {
+        UseScreen(1280, 1024);
+        kelvorin::testing::SaveSclValuesFiles(app);  // not a first start
+    }
     forms::Form& Calculate(std::int16_t group)
     {
         CalculateBeam(group, "16", "300", "200");

@@ -452,11 +452,12 @@ TEST_F(ReportFillTest, SclMembersReadNoSizeClassAndShowNoEdition)
     app.size_search.next_smaller_passes_flag = -1;
     app.selection.selected_breadth_text = "2x";
     Run([&] {
+        // The product picked first: its pick empties the size boxes.
         forms::Form& form2 = Form("Form2");
+        form2.Ctl("Combo1").SetListIndex(0);
         form2.Ctl("Text5").SetText("2.0E BC Versa-Lam 2800");
         form2.Ctl("Text6").SetText("1-3/4x");
         form2.Ctl("Text7").SetText("11-7/8");
-        form2.Ctl("Combo1").SetListIndex(0);
     });
     Fill();
     EXPECT_EQ(Caption("DisplayChoice"), "1-3/4x 11-7/8  2.0E BC Versa-Lam 2800");

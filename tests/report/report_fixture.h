@@ -8,12 +8,20 @@
 
 #include "report/report_fill.h"
 #include "report/test_report_layout.h"
+#include "files/scl_files_saved.h"
 #include "wood/wood_check_fixture.h"
 
 namespace kelvorin::testing {
 
 class ReportTest : public WoodCheckTest {
 public:
+    // Not a first start: an SCL member's form reads saved values files.
+    void SetUp() override
+    {
+        WoodCheckTest::SetUp();
+        SaveSclValuesFiles(app);
+    }
+
     forms::Form& Form5() { return Form("Form5"); }
     forms::Control& Ctl(std::string_view name) { return Form5().Ctl(name); }
     std::string Caption(std::string_view name) { return Ctl(name).Caption(); }

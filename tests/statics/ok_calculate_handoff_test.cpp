@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/scl_files_saved.h"
 #include "ok_calculate_fixture.h"
 #include "statics/hand_off_forms.h"
 
@@ -73,6 +74,7 @@ public:
     void SetUp() override
     {
         OkCalculateTest::SetUp();
+        SaveSclValuesFiles(app);  // not a first start
         Enter("Span", "10");
         Enter("UNIF", "100");
         Enter("LUNIF", "60");
