@@ -23,6 +23,9 @@ const std::string kFbLimit = "Please check the Fb value, Kelvorin does not accep
 const std::string kFvLimit = "Please check the Fv value, Kelvorin does not accept Fv values < 50 or > 450.";
 const std::string kFcLimit = "Please check the Fc value, Kelvorin does not accept Fc values < 150 or > 1100.";
 const std::string kELimit = "Please check the E value, Kelvorin does not accept E values < 0.6 x mil or > 2.7 x mil.";
+const std::string kExponentBox =
+    "Please enter a valid numeric Cf value, less than one.\r\rIf the Cf (12/d) exponent is given in the "
+    "manufacturer's literature as a fraction, divide the fraction and enter the decimal equivalent.";
 const std::string kExponent =
     "Please enter a numeric value that is less than one for the Cf value.\r\rIf the Cf (12/d) exponent is given in "
     "the manufacturer's literature as a fraction, divide the fraction and enter the decimal equivalent. ";
@@ -173,6 +176,24 @@ TEST_P(OkCalcExponentTest, CustomSclExponent)
 
 INSTANTIATE_TEST_SUITE_P(Exponent, OkCalcExponentTest, ::testing::ValuesIn(kExponentCases),
                          [](const ::testing::TestParamInfo<ExponentCase>& info) { return info.param.name; });
+
+// A user cannot bring a negative exponent to "OK Calc": the exponent box
+// refuses a negative text at once and empties it, and the empty exponent is
+// then asked for. A negative exponent would raise the size factor above 1
+// for deep members.
+TEST_F(OkCalcValuesTest, ANegativeExponentNeverReachesOkCalc)
+{
+    Run([&] { Ctl2("Combo1").SetListIndex(kCustomScl1); });
+    Values();
+    Set2("Text5", "ACME LVL");
+    platform.ForgetShown();
+    forms::user::Paste(Ctl2("Text8"), "-0.25");
+    EXPECT_EQ(Text2("Text8"), "");
+    EXPECT_EQ(Messages(), std::vector<std::string>{kExponentBox});
+    platform.ForgetShown();
+    OkCalc();
+    ExpectRefused(kExponent, "Text8");
+}
 
 // The lumber kinds as the user ticks them: the check box chains never
 // leave MSR or MEL ticked with the Southern Pine box (ticking Southern Pine
