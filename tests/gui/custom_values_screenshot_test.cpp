@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "app_view_fixture.h"
 #include "files/scl_files_saved.h"
 #include "forms/user_input.h"
@@ -37,6 +40,18 @@ TEST_F(CustomValuesViewTest, CustomGroups)
     ExpectControlsInsideTheWindow(form2);
     Shoot(form2, "Form2_custom2x");
 
+    // "OK Calc" with typed values puts a passing depth on the 2x rows.
+    const std::array<std::pair<const char*, const char*>, 4> values{
+        {{"Text1", "1200"}, {"Text2", "180"}, {"Text3", "625"}, {"Text4", "1.6"}}};
+    for (const auto& [box, text] : values) user::Type(form2.Ctl(box), text);
+    user::Type(form2.Ctl("Text5"), "Custom DF");
+    user::Click(form2.Ctl("CmdEnterValues"));
+    EXPECT_TRUE(form2.Visible());
+    EXPECT_TRUE(form2.Ctl("CmdTest").Enabled());
+    EXPECT_FALSE(form2.Ctl("Button32x").Caption().empty());
+    ExpectControlsInsideTheWindow(form2);
+    Shoot(form2, "Form2_custom2x_calculated");
+
     // The longest message line the sizing writes stays inside its frame.
     app.forms().Run([&] {
         form2.Ctl("Label16").SetCaption(
@@ -64,6 +79,19 @@ TEST_F(CustomValuesViewTest, SclProducts)
     EXPECT_EQ(form2.Ctl("LVLname").Caption(), "Boise Cascade LVL");
     ExpectControlsInsideTheWindow(form2);
     Shoot(form2, "Form2_scl");
+
+    // "Load" puts the product's built-in values into the boxes.
+    user::Click(form2.Ctl("LVLLoadDefault"));
+    EXPECT_EQ(form2.Ctl("Text1").Text(), "2800");
+    EXPECT_EQ(form2.Ctl("Text2").Text(), "285");
+    ExpectControlsInsideTheWindow(form2);
+    Shoot(form2, "Form2_scl_loaded");
+
+    user::ChooseItem(form2.Ctl("Combo1"), 23);
+    EXPECT_EQ(form2.Ctl("Combo1").Text(), "Custom SCL #1");
+    EXPECT_TRUE(form2.Ctl("Text8").EffectivelyVisible());
+    ExpectControlsInsideTheWindow(form2);
+    Shoot(form2, "Form2_custom_scl1");
 }
 
 }  // namespace
