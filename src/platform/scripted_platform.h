@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,16 @@ namespace kelvorin::platform {
 // A message box a test expects, with the answer the "user" gives. The
 // optional fields are checked against the box actually shown.
 struct ExpectedMessage {
-    MsgAnswer answer = MsgAnswer::Ok;
+    // A part left out is not checked, so a test names only what it means.
+    ExpectedMessage(MsgAnswer answer = MsgAnswer::Ok, std::optional<std::string> promptContains = {},
+                    std::optional<std::string> title = {}, std::optional<MsgIcon> icon = {},
+                    std::optional<MsgButtons> buttons = {})
+        : answer(answer), promptContains(std::move(promptContains)), title(std::move(title)), icon(icon),
+          buttons(buttons)
+    {
+    }
+
+    MsgAnswer answer;
     std::optional<std::string> promptContains;
     std::optional<std::string> title;
     std::optional<MsgIcon> icon;

@@ -105,10 +105,14 @@ TEST_F(RecordFile, ASaveWhereNoFileCanStandFailsCleanly)
         SCOPED_TRACE(holdsAFile ? "folder holding a file" : "empty folder");
         const std::string folder = platform.PathOf(holdsAFile ? "full.CRI" : "empty.CRI");
         std::filesystem::create_directories(folder);
-        if (holdsAFile) ASSERT_TRUE(platform.WriteFile(folder + "/kept", {4, 5}));
+        if (holdsAFile) {
+            ASSERT_TRUE(platform.WriteFile(folder + "/kept", {4, 5}));
+        }
         EXPECT_EQ(SaveRecordFile(platform, folder, Record(-2007, 2)), SaveOutcome::Failed);
         EXPECT_TRUE(std::filesystem::is_directory(folder));
-        if (holdsAFile) EXPECT_EQ(platform.ReadFile(folder + "/kept"), (Bytes{4, 5}));
+        if (holdsAFile) {
+            EXPECT_EQ(platform.ReadFile(folder + "/kept"), (Bytes{4, 5}));
+        }
         EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(folder)));
     }
 }

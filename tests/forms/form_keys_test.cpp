@@ -193,7 +193,9 @@ TEST_F(FormKeysTest, EnterTable)
         user::Key(Ctl(c.focus), keys::kReturn);
         EXPECT_EQ(Joined(), c.seen) << c.focus << " " << c.default_button << " " << c.usable;
         // The multi-line box takes its line break.
-        if (std::string(c.focus) == "Notes") EXPECT_EQ(Ctl("Notes").Text(), "\r\n");
+        if (std::string(c.focus) == "Notes") {
+            EXPECT_EQ(Ctl("Notes").Text(), "\r\n");
+        }
     }
     runtime.Run([&] {
         form->SetDefaultButton(&Ctl("Test"));

@@ -117,7 +117,8 @@ protected:
         };
         // A window manager frames and places the window a moment later.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, 1500);
+            // Without a frame in time the place is compared as it stands.
+            (void)QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, 1500);
             QTest::qWait(200);
         }
         EXPECT_TRUE(near()) << place().x() << "," << place().y() << " for " << expected.x() << "," << expected.y();
