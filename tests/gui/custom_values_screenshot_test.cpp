@@ -92,6 +92,19 @@ TEST_F(CustomValuesViewTest, SclProducts)
     EXPECT_TRUE(form2.Ctl("Text8").EffectivelyVisible());
     ExpectControlsInsideTheWindow(form2);
     Shoot(form2, "Form2_custom_scl1");
+
+    // "OK Calc" proposes a depth to type for 3.5 in.: M 9,600 ft-lb, Fb
+    // 2400, CD 1.00: q = sqrt(72 x 9600 / (2400 x 3.5)) = 9.07 -> "9-1/4".
+    for (const auto& [box, text] : std::array<std::pair<const char*, const char*>, 6>{
+             {{"Text1", "2400"}, {"Text2", "250"}, {"Text3", "650"}, {"Text4", "1.8"}, {"Text5", "ACME 1.8E LVL"},
+              {"Text8", "0.136"}}}) {
+        form2.Ctl(box).SetText(text);
+    }
+    user::Click(form2.Ctl("CmdEnterValues"));
+    EXPECT_EQ(form2.Ctl("Text6").Text(), "(2) 1-3/4x");
+    EXPECT_EQ(form2.Ctl("Text7").Text(), "9-1/4");
+    ExpectControlsInsideTheWindow(form2);
+    Shoot(form2, "Form2_custom_scl1_calc");
 }
 
 }  // namespace
