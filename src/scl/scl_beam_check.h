@@ -14,15 +14,15 @@ namespace kelvorin::scl {
 
 inline constexpr const char* kSclCheckMissing = "The SCL beam calculation is not part of this program yet.";
 
-// CalculateSclBeam: checks the size in Form2's Text6 and Text7. The
-// calculation comes with the SCL issue; until then it checks nothing,
-// changes nothing and says it did not complete.
+// CalculateSclBeam: checks the size in Form2's Text6 and Text7. Not part of
+// the program yet: it checks nothing, changes nothing and says it did not
+// complete.
 wood::CheckOutcome CalculateSclBeam(state::App& app);
 
 // LVLtest: a preliminary depth of the product's series on each SCL size
 // button, from a bending estimate (and, for the two custom products, a
-// suggested depth in Text7). Until the SCL issue fills it, it writes
-// nothing and says it did not complete.
+// suggested depth in Text7). It fails when a button's depth could not be
+// worked out; that button is left without one.
 wood::CheckOutcome LVLtest(state::App& app);
 
 using SclStep = std::function<wood::CheckOutcome(state::App&)>;
