@@ -5,7 +5,6 @@
 
 #include "criteria/criteria_reading.h"
 #include "numbers/checked_math.h"
-#include "numbers/rounding.h"
 #include "scl/scl_factors.h"
 #include "scl/scl_series.h"
 #include "statics/deflection.h"
@@ -21,13 +20,6 @@ namespace {
 using criteria::BoxValue;
 using criteria::IsOn;
 using numbers::Store;
-
-std::int16_t ToFcPerp(double value)
-{
-    const std::optional<std::int16_t> whole = numbers::ToInteger(value);
-    if (!whole) throw numbers::ArithmeticError(numbers::kOverflowText);
-    return *whole;
-}
 
 class SclBeamCalculation {
 public:
@@ -98,7 +90,7 @@ private:
         v.fb = Store(BoxValue(form2_, "Text1"));
         v.fv = Store(BoxValue(form2_, "Text2"));
         v.e = Store(BoxValue(form2_, "Text4"));
-        v.fc_perp = ToFcPerp(BoxValue(form2_, "Text3"));
+        v.fc_perp = numbers::StoreInteger(BoxValue(form2_, "Text3"));
         app_.scl.scl_cf_exponent = Store(BoxValue(form2_, "Text8"));
     }
 
