@@ -226,6 +226,25 @@ TEST_F(SclBeamCheckTest, Product6ChoosesItsExponentByDepth)
     EXPECT_NEAR(app.adjustment_factors.cf_smaller, 1.00810, 0.000005);
 }
 
+// Custom SCL #1 takes its exponent from Text8 at every run, and its series
+// holds "5-1/4": CF = (12/5.25)^0.25 = 1.22958, CFSmaller ("4-3/8")
+// = (12/4.375)^0.25 = 1.28692; density 0.2604.
+TEST_F(SclBeamCheckTest, CustomProductTakesTheExponentOfItsBox)
+{
+    Beam("16", "300", "200");
+    Product(23, "2600", "285", "750", "1.9");
+    Run([&] { Ctl2("Text8").SetText("0.25"); });
+    Size("1-3/4x", "5-1/4");
+    ASSERT_TRUE(CheckScl().Completed());
+    EXPECT_NEAR(app.adjustment_factors.cf, 1.22958, 0.000005);
+    EXPECT_NEAR(app.adjustment_factors.cf_smaller, 1.28692, 0.000005);
+    EXPECT_EQ(app.size_search.next_smaller_size_text, "4-3/8");
+    EXPECT_EQ(app.loads.self_weight_factor, 0.2604f);
+    Run([&] { Ctl2("Text8").SetText("0"); });
+    ASSERT_TRUE(CheckScl().Completed());
+    EXPECT_EQ(app.adjustment_factors.cf, 1.0f);
+}
+
 TEST_F(SclBeamCheckTest, RepetitiveUseFactorByProduct)
 {
     Beam("16", "300", "200");
