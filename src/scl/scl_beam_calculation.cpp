@@ -36,7 +36,8 @@ public:
         SizeOrVolumeFactor();
         wood::ApplyMemberLoads(app_, false);
         AllowableValues();
-        if (!Stability() || StopsOnZeroValue()) return;
+        Stability();
+        if (StopsOnZeroValue()) return;
         ApplyFbPrime();
         Requirements();
     }
@@ -153,7 +154,7 @@ private:
 
     // Only a member deeper or shallower than broad, on a single span, with
     // an unbraced length is checked for stability.
-    bool Stability()
+    void Stability()
     {
         const state::MemberSection& m = Member();
         const bool runs = m.breadth != m.depth && !IsOn(form1_, "Multibutton") &&
@@ -161,15 +162,15 @@ private:
         if (!runs) {
             wood::ClearStabilityCase(app_.stability);
         } else {
+            // The routine traps its own errors and the check goes on, but
+            // the size no longer counts as passing.
             const wood::StabilityRun run = wood::ComputeBeamStability(app_);
             if (run.end == wood::StabilityEnd::Failed) {
                 outcome_.Fail(run.notices.empty() ? std::string(kSclCalcError) : run.notices.back().text);
-                return false;
             }
             if (run.end == wood::StabilityEnd::NoEdition) outcome_.notices.push_back(wood::kNoEditionMessage);
         }
         if (Factors().cv == 0) Factors().cv = 1.0f;
-        return true;
     }
 
     bool StopsOnZeroValue()
