@@ -48,5 +48,23 @@ TEST_F(SclDataRecordTest, VolumeFactorOfProduct13AndItsCrOfOne)
     EXPECT_EQ(Label("Label37"), "1.00");
 }
 
+// RB above 50 (product 0 "1-3/4x" "24", span 30, unbraced 30: RB 71.9)
+// fails bending in the report and shows the record's banner.
+TEST_F(SclDataRecordTest, SlendernessAbove50FailsInTheReportAndTheRecord)
+{
+    Box("Span", "30");
+    Box("UNIF", "100");
+    Box("LUNIF", "50");
+    Product(0, "2800", "285", "750", "2.0");
+    Box("UBLtext", "30");
+    Size("1-3/4x", "24");
+    ASSERT_TRUE(CheckScl().Completed());
+    Run([&] { Form("Form5").Show(); });
+    EXPECT_EQ(Form("Form5").Ctl("SecStatus").Caption(), "Fail");
+    app.session.report_shown_flag = -1;
+    Run([&] { Form("Form6").Show(); });
+    EXPECT_EQ(Label("Label194"), "FAILURE: Rb > 50!");
+}
+
 }  // namespace
 }  // namespace kelvorin::testing
