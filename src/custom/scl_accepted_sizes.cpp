@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "scl/scl_series.h"
+
 namespace kelvorin::custom {
 namespace {
 
@@ -65,7 +67,13 @@ bool CheckSclSizeForTest(state::App& app)
     }
     const std::string breadth = form2.Ctl("Text6").Text();
     const std::string depth = form2.Ctl("Text7").Text();
-    const SclSizeVerdict verdict = AcceptSclSize(form2.Ctl("Combo1").ListIndex(), breadth, depth, labels);
+    const std::int16_t product = form2.Ctl("Combo1").ListIndex();
+    SclSizeVerdict verdict = AcceptSclSize(product, breadth, depth, labels);
+    // A depth the calculation cannot find in the product's series is never
+    // tested: it would be checked with another member's depth.
+    if (verdict == SclSizeVerdict::Accepted && !scl::SclDepthLookup(product, breadth, depth)) {
+        verdict = SclSizeVerdict::DepthRefused;
+    }
     if (verdict == SclSizeVerdict::Accepted) return true;
     const bool breadthRefused = verdict == SclSizeVerdict::BreadthRefused;
     app.platform().ShowMessage(breadthRefused ? kBreadthRefusal : kDepthRefusal, platform::MsgIcon::None,

@@ -13,6 +13,13 @@ float Store(double value)
     return *stored;
 }
 
+std::int16_t StoreInteger(double value)
+{
+    const auto whole = ToInteger(value);
+    if (!whole) throw ArithmeticError(kOverflowText);
+    return *whole;
+}
+
 double Divide(double numerator, double denominator)
 {
     if (denominator == 0) throw ArithmeticError(numerator == 0 ? kOverflowText : kDivisionByZeroText);

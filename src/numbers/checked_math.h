@@ -3,6 +3,7 @@
 // a value beyond the range of a Single raises an error that a procedure's
 // trap catches, so that no NaN or infinity reaches a shared result.
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace kelvorin::numbers {
@@ -19,6 +20,10 @@ inline constexpr const char* kDivisionByZeroText = "Division by zero";
 // A double result stored into a Single, rounded once. Not finite or beyond
 // the float range: "Overflow".
 float Store(double value);
+
+// An Integer from a value, rounded half to even. Beyond -32768..32767 or
+// not finite: "Overflow".
+std::int16_t StoreInteger(double value);
 
 // a / b. A zero divisor gives "Division by zero", except 0 / 0, which the
 // classic runtime reports as "Overflow"; so does a quotient beyond a double.

@@ -12,11 +12,8 @@
 
 namespace kelvorin::scl {
 
-inline constexpr const char* kSclCheckMissing = "The SCL beam calculation is not part of this program yet.";
-
-// CalculateSclBeam: checks the size in Form2's Text6 and Text7. Not part of
-// the program yet: it checks nothing, changes nothing and says it did not
-// complete.
+// CalculateSclBeam: checks the size in Form2's Text6 and Text7
+// (scl_beam_calculation.h).
 wood::CheckOutcome CalculateSclBeam(state::App& app);
 
 // LVLtest: a preliminary depth of the product's series on each SCL size

@@ -66,6 +66,9 @@ struct SclState {
     // True while the custom values form restores a loaded member for "Load
     // and Print...": a showing inside the restore does not restore again.
     bool restoring_loaded_member = false;
+    // The size factor exponent of the custom products, from Form2.Text8 at
+    // each SCL check.
+    float scl_cf_exponent = 0;
 };
 
 }  // namespace kelvorin::state

@@ -1,6 +1,7 @@
 #include "wood/beam_stability_app.h"
 
 #include "criteria/criteria_reading.h"
+#include "criteria/material_group.h"
 
 namespace kelvorin::wood {
 namespace {
@@ -48,11 +49,15 @@ StabilityInput ReadStabilityInput(state::App& app)
     input.loads = ReadStabilityLoads(form1);
     input.depth = app.member_section.depth;
     input.breadth = app.member_section.breadth;
-    input.size_class = app.member_section.size_class;
     input.e_prime = app.design_values.e_prime;
     input.fb_star = app.stability.fb_star;
-    input.mel_lumber = app.design_values.mel_lumber_flag == -1;
-    input.msr_lumber = app.design_values.msr_lumber_flag == -1;
+    // An SCL member is judged on its own: no size class, MEL and MSR off,
+    // whatever wood member and custom values came before it.
+    if (criteria::ChosenGroup(form1) != criteria::kSclGroup) {
+        input.size_class = app.member_section.size_class;
+        input.mel_lumber = app.design_values.mel_lumber_flag == -1;
+        input.msr_lumber = app.design_values.msr_lumber_flag == -1;
+    }
     input.edition = app.nds.Current();
     input.span_length = app.geometry.span_length;
     input.overhang_length = app.geometry.overhang_length;

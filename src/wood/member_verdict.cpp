@@ -110,7 +110,7 @@ MemberVerdict JudgeMember(state::App& app, const CheckOutcome& outcome)
     verdict.completed = outcome.Completed();
     if (!verdict.completed) return verdict;
     const Member member = MemberOf(app);
-    verdict.rb_over_50 = !member.scl && !member.steel &&
+    verdict.rb_over_50 = !member.steel &&
                          (app.stability.rb_over_50_flag != 0 || app.stability.overhang_rb_over_50_flag != 0);
     const float s_req = app.design_checks.s_req;
     const float s = app.member_section.s;

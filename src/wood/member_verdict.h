@@ -11,8 +11,8 @@
 // under NDS 1997 a sawn member whose shear alone fails passes as a no-splits
 // member, at twice F'v (of Fv 90 for Southern Pine), when its bending section
 // and total deflection hold. Deflections: the magnitude within its allowance.
-// Equality passes. SCL and steel members have no stability limit and no
-// no-splits relief; the 1.3E TimberStrand LSL at 7-1/4 in. deep or less
+// Equality passes. Steel members have no stability limit; SCL and steel
+// members no no-splits relief; the 1.3E TimberStrand LSL at 7-1/4 in. deep or less
 // fails the first of its deflections (total, live, overhang total, overhang
 // live) beyond 5/16 in.
 

@@ -4,7 +4,6 @@
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/checked_math.h"
-#include "numbers/rounding.h"
 #include "wood/adjustment_factors_app.h"
 #include "wood/glulam_fc_perp.h"
 #include "wood/posts_timbers_fb.h"
@@ -19,20 +18,13 @@ namespace {
 using criteria::BoxValue;
 using numbers::Store;
 
-std::int16_t ToFcPerp(double value)
-{
-    const std::optional<std::int16_t> whole = numbers::ToInteger(value);
-    if (!whole) throw numbers::ArithmeticError(numbers::kOverflowText);
-    return *whole;
-}
-
 void ReadCustomValues(state::App& app)
 {
     forms::Form& form2 = app.form("Form2");
     state::DesignValues& v = app.design_values;
     v.fb = Store(BoxValue(form2, "Text1"));
     v.fv = Store(BoxValue(form2, "Text2"));
-    v.fc_perp = ToFcPerp(BoxValue(form2, "Text3"));
+    v.fc_perp = numbers::StoreInteger(BoxValue(form2, "Text3"));
     v.e = Store(BoxValue(form2, "Text4"));
 }
 

@@ -133,6 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "10 in. Round  DF pole"}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
 
+// An SCL member with the real check: one record of the file's member. The
+// duration factor is the one "OK Calc"'s preliminary depths take from the
+// criteria form; the check reads it and never sets it.
+TEST_F(LoadAndPrintTest, AnSclMemberPrintsOneRecordOfTheFilesMember)
+{
+    app.adjustment_factors.cd = 1.0f;
+    LoadAndPrint(CustomFile().Group(7).Values("2800", "285", "2.0", "750")
+                     .Member("(2) 1-3/4x", "11-7/8", "2.0E BC Versa-Lam 2800").Product("2.0E BC Versa-Lam 2800"));
+    ASSERT_TRUE(Showing("Form7"));
+    EXPECT_FALSE(Showing("Form2"));
+    const auto texts = Print();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "(2) 1-3/4x 11-7/8  2.0E BC Versa-Lam 2800"), 1);
+    EXPECT_EQ(Documents(), 1);
+}
+
 // A product text no list item has: the message, then nothing more of the
 // restore; "Load and Print..." ends and the form is the user's. A later
 // visit to the help form shows the form again without a second restore.

@@ -10,6 +10,8 @@
 #include "custom/scl_button_sizing.h"
 #include "custom/scl_depth_removals.h"
 #include "custom_form_fixture.h"
+#include "scl/scl_beam_check.h"
+#include "wood/member_verdict.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -168,15 +170,29 @@ TEST_F(SclSizingTest, AFaultEndsSizingWithItsMessage)
     EXPECT_TRUE(Showing("Form2"));
 }
 
-TEST_F(SclSizingTest, UntilTheSclCalculationComesNoButtonOffersADepth)
+// With the real check every depth a button keeps passes the one verdict,
+// and its next smaller depth does not (the beam: 12 ft, 200 plf; 1,200 psi).
+TEST_F(SclSizingTest, WithTheRealCheckEveryCaptionPassesAndItsSmallerDepthDoesNot)
 {
     Run([&] {
         custom::InstallOkCommands(app, Form2());
         Ctl2("LVLbut", 0).SetCaption("14");  // left from an earlier product
     });
     OkCalc();
-    for (std::int16_t i = 0; i < 5; ++i) EXPECT_EQ(Caption(i), "") << i;
-    EXPECT_EQ(Caption2("Label16").substr(0, 20), "No beam depths in th");
+    int kept = 0;
+    for (std::int16_t i = 0; i < 5; ++i) {
+        if (Caption(i).empty()) continue;
+        ++kept;
+        wood::CheckOutcome outcome;
+        Run([&] {
+            Ctl2("Text6").SetText(Caption2("LVLab", i));
+            Ctl2("Text7").SetText(Caption(i));
+            outcome = scl::CalculateSclBeam(app);
+        });
+        EXPECT_TRUE(wood::JudgeMember(app, outcome).Passes()) << i << " " << Caption(i);
+        EXPECT_NE(app.size_search.next_smaller_passes_flag, -1) << i << " " << Caption(i);
+    }
+    EXPECT_GE(kept, 1);
 }
 
 // Each row of the removal table: a depth it names goes from the buttons it

@@ -319,9 +319,20 @@ protected:
 
 TEST_F(SclSizeCheckTest, AcceptedSizeShowsNothing)
 {
-    EXPECT_TRUE(Check(1, "5-1/4x", "5-1/4"));
+    EXPECT_TRUE(Check(1, "5-1/4x", "5-1/2"));
     EXPECT_TRUE(platform.messages().empty());
     EXPECT_EQ(platform.beeps(), 0);
+}
+
+// Its size rule lists "5-1/4", but the product's depth series does not: the
+// check would run with the depth of the member checked before.
+TEST_F(SclSizeCheckTest, DepthTheCalculationCannotFindIsRefusedAsADepth)
+{
+    ExpectOkMessage(kDepthMessage);
+    EXPECT_FALSE(Check(1, "5-1/4x", "5-1/4"));
+    EXPECT_EQ(platform.beeps(), 1);
+    EXPECT_TRUE(Ctl("Text7").HasFocus());
+    ExpectUnchanged("5-1/4x", "5-1/4");
 }
 
 TEST_F(SclSizeCheckTest, RefusedBreadthBeepsNamesTheBreadthAndFocusesIt)

@@ -350,11 +350,18 @@ TEST_F(SclSizeStepTest, ARefusedSclCheckPutsEverythingBack)
 
 TEST_F(SclSizeStepTest, TheReportsOwnButtonsRunTheSclCheck)
 {
-    // Until the SCL calculation is part of the program its check does not
-    // complete: a step leaves the member as it was.
+    // The real check: the step to the next larger depth checks "14".
     Product(2, "1-3/4x", "11-7/8");
+    Run([&] {
+        forms::Form& form2 = Form("Form2");
+        const std::pair<const char*, const char*> values[] = {
+            {"Text1", "2600"}, {"Text2", "285"}, {"Text3", "750"}, {"Text4", "1.9"}};
+        for (const auto& [box, text] : values) form2.Ctl(box).SetText(text);
+    });
     Press("CmdNextSize");
-    EXPECT_EQ(Form("Form2").Ctl("Text7").Text(), "11-7/8");
+    EXPECT_EQ(Form("Form2").Ctl("Text7").Text(), "14");
+    EXPECT_EQ(app.member_section.depth, 14.0f);
+    EXPECT_EQ(app.size_search.next_larger_size_text, "16");
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// The data record of an SCL member checked for real (hand values as in
+// scl_beam_check_test.cpp): product 0 "(2) 1-3/4x" "11-7/8" has CF
+// (12/11.875)^(1/9) = 1.00116, shown "1.001"; product 13 "3-1/2x" "18" on
+// 30 ft has CV 0.96264, shown "0.963"; with repetitive use Cr is 1.04 for
+// product 0 and 1.0 for product 13.
+
+#include <gtest/gtest.h>
+
+#include "scl_check_fixture.h"
+
+namespace kelvorin::testing {
+namespace {
+
+class SclDataRecordTest : public SclCheckTest {
+public:
+    void Test(const char* span, std::int16_t product, const char* fb, const char* fv, const char* fc, const char* e,
+              const char* breadth, const char* depth)
+    {
+        Box("Span", span);
+        Box("UNIF", "300");
+        Box("LUNIF", "200");
+        Product(product, fb, fv, fc, e);
+        Tick("Rep", true);
+        Size(breadth, depth);
+        Run([&] { Ctl2("CmdTest").SetEnabled(true); });  // as "OK Calc" leaves it
+        OkTest();
+        ASSERT_TRUE(Showing("Form5"));
+        app.session.report_shown_flag = -1;
+        Run([&] { Form("Form6").Show(); });
+    }
+    const std::string& Label(const char* name) { return Form("Form6").Ctl(name).Caption(); }
+};
+
+TEST_F(SclDataRecordTest, SizeFactorAndRepetitiveFactorOfProduct0)
+{
+    Test("16", 0, "2800", "285", "750", "2.0", "(2) 1-3/4x", "11-7/8");
+    EXPECT_EQ(Label("Label31"), "CF Size Factor");
+    EXPECT_EQ(Label("Label35"), "1.001");
+    EXPECT_EQ(Label("Label33"), "Cr Repetitive");
+    EXPECT_EQ(Label("Label37"), "1.04");
+}
+
+TEST_F(SclDataRecordTest, VolumeFactorOfProduct13AndItsCrOfOne)
+{
+    Test("30", 13, "2000", "250", "450", "1.6", "3-1/2x", "18");
+    EXPECT_EQ(Label("Label31"), "Cv Volume");
+    EXPECT_EQ(Label("Label35"), "0.963");
+    EXPECT_EQ(Label("Label37"), "1.00");
+}
+
+// RB above 50 (product 0 "1-3/4x" "24", span 30, unbraced 30: RB 71.9)
+// fails bending in the report and shows the record's banner.
+TEST_F(SclDataRecordTest, SlendernessAbove50FailsInTheReportAndTheRecord)
+{
+    Box("Span", "30");
+    Box("UNIF", "100");
+    Box("LUNIF", "50");
+    Product(0, "2800", "285", "750", "2.0");
+    Box("UBLtext", "30");
+    Size("1-3/4x", "24");
+    ASSERT_TRUE(CheckScl().Completed());
+    Run([&] { Form("Form5").Show(); });
+    EXPECT_EQ(Form("Form5").Ctl("SecStatus").Caption(), "Fail");
+    app.session.report_shown_flag = -1;
+    Run([&] { Form("Form6").Show(); });
+    EXPECT_EQ(Label("Label194"), "FAILURE: Rb > 50!");
+}
+
+}  // namespace
+}  // namespace kelvorin::testing
