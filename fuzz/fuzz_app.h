@@ -9,6 +9,15 @@
 // the application is built afresh. A reader of a file of the program
 // folder names it among the forms as "program:<file name>": each input
 // becomes that file instead of a file the user chooses.
+//
+// Among the forms, "Form.Control" is the user's click on that control and
+// "Form.Control=item" the user's choice of that item of its list, made
+// after the forms before it are shown: the state a user opening the file
+// is usually in. An application without the actions is kept beside it, and
+// one input in kWithoutActionsOneIn (chosen by its bytes, so that a finding
+// still replays on its own) meets that one: the path the actions spare the
+// reader (for custom values, the switch of material that reloads the form)
+// stays fuzzed without its cost on every input.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +36,8 @@ namespace kelvorin::fuzz {
 
 using Reader = std::function<files::ReadOutcome(state::App&)>;
 
+inline constexpr std::size_t kWithoutActionsOneIn = 8;
+
 class FuzzApp {
 public:
     FuzzApp(std::vector<const char*> forms, Reader reader);
@@ -34,18 +45,24 @@ public:
     void Run(const std::uint8_t* data, std::size_t size);
 
 private:
-    void Build();
-    void PutBack();
-    bool SharedUnchanged() const;
+    // One application in the state every input it meets starts from.
+    struct Start {
+        bool actions = true;  // the user's actions among the forms made
+        std::unique_ptr<platform::ScriptedPlatform> platform;
+        std::unique_ptr<state::App> app;
+        std::optional<forms::RuntimeSnapshot> shown;
+        state::SharedVariables shared;
+        std::string folder;
+    };
 
-    std::vector<const char*> forms_;
-    std::string program_file_;  // empty: the input is chosen in a dialog
+    void Build(Start& start) const;
+    void PutBack(Start& start) const;
+    Start& StartFor(const std::uint8_t* data, std::size_t size);
+
+    std::vector<std::string> forms_;  // forms to show and actions, in order
+    std::string program_file_;        // empty: the input is chosen in a dialog
     Reader reader_;
-    std::unique_ptr<platform::ScriptedPlatform> platform_;
-    std::unique_ptr<state::App> app_;
-    std::optional<forms::RuntimeSnapshot> shown_;
-    state::SharedVariables shared_;
-    std::string folder_;
+    std::vector<Start> starts_;  // with the actions first
 };
 
 }  // namespace kelvorin::fuzz
