@@ -9,9 +9,24 @@ RuntimeSnapshot::RuntimeSnapshot(const FormRuntime& runtime)
     for (const auto& form : runtime.forms_) forms_.push_back(Take(*form));
 }
 
+int RuntimeSnapshot::PositionOf(const Form& form, const Control* control)
+{
+    if (control == nullptr) return -1;
+    for (std::size_t i = 0; i < form.controls_.size(); ++i) {
+        if (form.controls_[i].get() == control) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+FormProperties RuntimeSnapshot::WithoutButton(FormProperties properties)
+{
+    properties.default_button = nullptr;
+    return properties;
+}
+
 RuntimeSnapshot::FormState RuntimeSnapshot::Take(const Form& form)
 {
-    FormState state{&form, form.loaded_, form.p_, -1, {}};
+    FormState state{&form, form.loaded_, WithoutButton(form.p_), -1, PositionOf(form, form.p_.default_button), {}};
     state.controls.reserve(form.controls_.size());
     for (const auto& control : form.controls_) {
         if (control.get() == form.active_control_) state.active_control = static_cast<int>(state.controls.size());
@@ -33,7 +48,8 @@ bool RuntimeSnapshot::SameControls(const FormState& state, const Form& form)
 
 bool RuntimeSnapshot::SameWindows(const FormState& state, const Form& form)
 {
-    if (!SameControls(state, form) || !(form.p_ == state.properties)) return false;
+    if (!SameControls(state, form) || !(WithoutButton(form.p_) == state.properties)) return false;
+    if (PositionOf(form, form.p_.default_button) != state.default_button) return false;
     int active = -1;
     for (std::size_t i = 0; i < form.controls_.size(); ++i) {
         if (!(form.controls_[i]->p_ == state.controls[i].properties)) return false;
@@ -70,7 +86,8 @@ bool RuntimeSnapshot::Restore(FormRuntime& runtime) const
             }
             continue;
         }
-        if (!(form.p_ == state.properties)) form.p_ = state.properties;
+        if (!(WithoutButton(form.p_) == state.properties)) form.p_ = state.properties;
+        form.p_.default_button = state.default_button < 0 ? nullptr : form.controls_[state.default_button].get();
         // Most controls are as they were: comparing is cheaper than copying.
         for (std::size_t k = 0; k < state.controls.size(); ++k) {
             ControlProperties& properties = form.controls_[k]->p_;

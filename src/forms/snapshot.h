@@ -37,12 +37,17 @@ private:
     struct FormState {
         const Form* form;
         bool loaded;
-        FormProperties properties;
-        int active_control;  // position in controls, -1 for none
+        FormProperties properties;  // its default button kept as a position
+        int active_control;         // position in controls, -1 for none
+        int default_button;         // position in controls, -1 for none
         std::vector<ControlState> controls;
     };
 
     static FormState Take(const Form& form);
+    // A control's place in its form's creation order, -1 for none: a form
+    // loaded again has new controls, so a pointer kept would dangle.
+    static int PositionOf(const Form& form, const Control* control);
+    static FormProperties WithoutButton(FormProperties properties);
     static bool SameControls(const FormState& state, const Form& form);
     static bool SameWindows(const FormState& state, const Form& form);
 

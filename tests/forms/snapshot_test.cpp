@@ -21,6 +21,7 @@ protected:
             list.AddItem("Pine");
             list.SetListIndex(0);
             f.Add(ControlKind::TextBox, "Text2");
+            f.SetDefaultButton(&f.Add(ControlKind::Button, "Command1"));
             f.Ctl("Text1").on_change = [this](Control&) { Record("Text1.Change"); };
             f.Ctl("List1").on_click = [this](Control&) { Record("List1.Click"); };
         });
@@ -94,6 +95,28 @@ TEST_F(SnapshotTest, AnUnloadedFormCannotBePutBackInPlace)
     EXPECT_FALSE(kept.Restore(runtime));
     EXPECT_TRUE(runtime.IsLoaded("Side"));  // nothing was put back
     EXPECT_FALSE(runtime.IsLoaded("Main"));
+}
+
+}  // namespace
+}  // namespace kelvorin::forms::testing
+
+namespace kelvorin::forms::testing {
+namespace {
+
+// A form unloaded and loaded again has the same controls but new ones: the
+// default button put back is the new form's, never the one thrown away.
+TEST_F(SnapshotTest, ADefaultButtonIsPutBackAsTheReloadedFormsOwn)
+{
+    const RuntimeSnapshot kept(runtime);
+    runtime.Run([&] {
+        runtime.Get("Side").Show();
+        Main().Unload();
+        Main().Show();
+        Main().SetDefaultButton(nullptr);
+    });
+    ASSERT_TRUE(kept.Restore(runtime));
+    EXPECT_EQ(Main().DefaultButton(), &Main().Ctl("Command1"));
+    EXPECT_TRUE(kept.Matches(runtime));
 }
 
 }  // namespace
