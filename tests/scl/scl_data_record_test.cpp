@@ -3,8 +3,17 @@
 // (12/11.875)^(1/9) = 1.00116, shown "1.001"; product 13 "3-1/2x" "18" on
 // 30 ft has CV 0.96264, shown "0.963"; with repetitive use Cr is 1.04 for
 // product 0 and 1.0 for product 13.
+//
+// Product 0 "1-3/4x" "11-7/8" (b 1.75, d 11.875) on a 12 ft span braced
+// only at its ends, uniform load, NDS 2018: lu = 144 in., lu/d = 12.126, so
+// Le = 1.63 lu + 3 d = 234.72 + 35.625 = 270.35 in. = 22.53 ft;
+// RB = sqrt(Le d / b^2) = sqrt(270.35 x 11.875 / 3.0625) = 32.377;
+// FbE 836.3 psi gives CL 0.29264.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 #include "scl_check_fixture.h"
 
@@ -64,6 +73,56 @@ TEST_F(SclDataRecordTest, SlendernessAbove50FailsInTheReportAndTheRecord)
     app.session.report_shown_flag = -1;
     Run([&] { Form("Form6").Show(); });
     EXPECT_EQ(Label("Label194"), "FAILURE: Rb > 50!");
+}
+
+// The stability rows of an unbraced SCL member, its bearing area and no
+// camber row, even with the size class a glued-laminated check left.
+TEST_F(SclDataRecordTest, StabilityRowsAndBearingOfAnUnbracedMember)
+{
+    // A = 20.78 in^2, self weight 0.25694 x 20.78 = 5.34 plf: R = 305.34 x 6
+    // = 1,832 lb each end on Fc-perp' 750 psi: 2.44 in^2, shown "2.4".
+    Box("Span", "12");
+    Box("UNIF", "300");
+    Box("LUNIF", "200");
+    Product(0, "2800", "285", "750", "2.0");
+    Box("UBLtext", "12");
+    Size("1-3/4x", "11-7/8");
+    app.member_section.size_class = "GLB";
+    ASSERT_TRUE(CheckScl().Completed());
+    app.session.report_shown_flag = -1;
+    Run([&] { Form("Form6").Show(); });
+    EXPECT_EQ(Label("Label188"), "Cl Stability");
+    EXPECT_EQ(Label("Label190"), "0.2926");
+    EXPECT_EQ(Label("Label192"), "  Rb = 32.38     Le = 22.53 Ft");
+    EXPECT_EQ(Label("Label173"), "Lu = 12.0 Ft");
+    EXPECT_EQ(Label("Label60"), "Min Bearing Area");
+    EXPECT_EQ(Label("Label71"), "R1= 2.4 in\u00b2");
+    EXPECT_EQ(Label("Label133"), "R2= 2.4 in\u00b2");
+    EXPECT_EQ(Label("Label136"), "");
+    EXPECT_EQ(Label("Label137"), "");
+    EXPECT_EQ(Label("Label194"), "");
+}
+
+// The banner follows the latest check: the slender member fails and shows
+// it; the same member braced passes and the banner is gone from both.
+TEST_F(SclDataRecordTest, TheRbBannerFollowsTheLatestCheckAsTheReportDoes)
+{
+    Box("Span", "30");
+    Box("UNIF", "100");
+    Box("LUNIF", "50");
+    Product(0, "2800", "285", "750", "2.0");
+    Size("1-3/4x", "24");
+    for (const auto& [unbraced, status, banner] :
+         {std::tuple{"30", "Fail", "FAILURE: Rb > 50!"}, std::tuple{"0", "OK", ""}}) {
+        Box("UBLtext", unbraced);
+        ASSERT_TRUE(CheckScl().Completed());
+        Run([&] { Form("Form5").Show(); });
+        EXPECT_EQ(Form("Form5").Ctl("SecStatus").Caption(), status) << unbraced;
+        app.session.report_shown_flag = -1;
+        Run([&] { Form("Form6").Show(); });
+        EXPECT_EQ(Label("Label194"), banner) << unbraced;
+        EXPECT_EQ(Label("Label111"), status == std::string("OK") ? "OK" : "Fails") << unbraced;
+    }
 }
 
 }  // namespace
