@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "app_view_fixture.h"
 #include "files/scl_files_saved.h"
 #include "forms/user_input.h"
@@ -36,6 +39,17 @@ TEST_F(SclCheckViewTest, OkCalcReportAndRecord)
     app.adjustment_factors.cd = 1.0f;
     user::Click(form2.Ctl("CmdEnterValues"));
     ASSERT_TRUE(form2.Ctl("CmdTest").Enabled());
+    const std::array<std::pair<const char*, const char*>, 5> buttons{{{"2-5/8x", "11-7/8"},
+                                                                      {"(2) 1-3/4x", "11-1/4"},
+                                                                      {"(3) 1-3/4x", "9-1/4"},
+                                                                      {"(4) 1-3/4x", "9-1/4"},
+                                                                      {"1-3/4x", "14"}}};
+    for (std::int16_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(form2.Ctl("LVLab", i).Caption(), buttons[i].first) << i;
+        EXPECT_EQ(form2.Ctl("LVLbut", i).Caption(), buttons[i].second) << i;
+        EXPECT_TRUE(form2.Ctl("LVLbut", i).EffectivelyVisible()) << i;
+    }
+    EXPECT_EQ(form2.Ctl("Combo1").Text(), "2.0E BC Versa-Lam 2800");
     ExpectControlsInsideTheWindow(form2);
     Shoot(form2, "Form2_scl_ok_calc");
 

@@ -22,8 +22,9 @@
 // the report judges by. For "(2) 1-3/4x" (limits L/360 live = 0.533 in.,
 // L/240 total = 0.80 in.): "9-1/4" has I = 3.5 x 9.25^3 / 12 = 230.8 in^4
 // and a live deflection of 0.30 x 488.41 / 230.8 = 0.64 in., which fails;
-// "11-1/4" has I = 415.3 in^4, live 0.355 in., total 0.55 in., S 73.83
-// against SReq 12 x 9,923.7 / (2800 x 1.00720) = 42.22: it is the button's.
+// "11-1/4" has I = 415.3 in^4, live 0.355 in., total with the dead load's
+// 1.5 creep 0.355 x (200 + 1.5 x 110.1) / 200 = 0.65 in., S 73.83 against
+// SReq 12 x 9,923.7 / (2800 x 1.00720) = 42.22: it is the button's.
 
 #include <gtest/gtest.h>
 
