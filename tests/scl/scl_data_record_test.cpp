@@ -103,6 +103,25 @@ TEST_F(SclDataRecordTest, StabilityRowsAndBearingOfAnUnbracedMember)
     EXPECT_EQ(Label("Label194"), "");
 }
 
+// Before NDS 2005 the span's stability row also names KbE, which an SCL
+// member takes as a member of no size class: 0.439, even after a
+// glued-laminated check left its size class. Le and RB are as under 2018.
+TEST_F(SclDataRecordTest, TheStabilityRowNamesKbeBeforeNds2005)
+{
+    Box("Span", "12");
+    Box("UNIF", "300");
+    Box("LUNIF", "200");
+    Product(0, "2800", "285", "750", "2.0");
+    Edition(state::Nds::E2001);
+    Box("UBLtext", "12");
+    Size("1-3/4x", "11-7/8");
+    app.member_section.size_class = "GLB";
+    ASSERT_TRUE(CheckScl().Completed());
+    app.session.report_shown_flag = -1;
+    Run([&] { Form("Form6").Show(); });
+    EXPECT_EQ(Label("Label192"), "  Rb = 32.38     Le = 22.53 Ft    Kbe = 0.439");
+}
+
 // The banner follows the latest check: the slender member fails and shows
 // it; the same member braced passes and the banner is gone from both.
 TEST_F(SclDataRecordTest, TheRbBannerFollowsTheLatestCheckAsTheReportDoes)
