@@ -34,8 +34,34 @@ public:
         Run([&] { Ctl2("CmdTest").SetEnabled(true); });  // as "OK Calc" leaves it
         OkTest();
         ASSERT_TRUE(Showing("Form5"));
+        ShowRecord();
+    }
+    // The record of the member the report showed last.
+    void ShowRecord()
+    {
         app.session.report_shown_flag = -1;
         Run([&] { Form("Form6").Show(); });
+    }
+    // Product 0 "1-3/4x" "11-7/8" on 12 ft, 300/200 plf, unbraced 12 ft,
+    // checked after a glued-laminated check left its size class.
+    void UnbracedAfterGlulam()
+    {
+        Box("Span", "12");
+        Box("UNIF", "300");
+        Box("LUNIF", "200");
+        Product(0, "2800", "285", "750", "2.0");
+        Box("UBLtext", "12");
+        Size("1-3/4x", "11-7/8");
+        app.member_section.size_class = "GLB";
+    }
+    // Product 0 "1-3/4x" "24" on 30 ft, 100/50 plf: RB 71.9 when unbraced.
+    void SlenderMember()
+    {
+        Box("Span", "30");
+        Box("UNIF", "100");
+        Box("LUNIF", "50");
+        Product(0, "2800", "285", "750", "2.0");
+        Size("1-3/4x", "24");
     }
     const std::string& Label(const char* name) { return Form("Form6").Ctl(name).Caption(); }
 };
@@ -61,17 +87,12 @@ TEST_F(SclDataRecordTest, VolumeFactorOfProduct13AndItsCrOfOne)
 // fails bending in the report and shows the record's banner.
 TEST_F(SclDataRecordTest, SlendernessAbove50FailsInTheReportAndTheRecord)
 {
-    Box("Span", "30");
-    Box("UNIF", "100");
-    Box("LUNIF", "50");
-    Product(0, "2800", "285", "750", "2.0");
+    SlenderMember();
     Box("UBLtext", "30");
-    Size("1-3/4x", "24");
     ASSERT_TRUE(CheckScl().Completed());
     Run([&] { Form("Form5").Show(); });
     EXPECT_EQ(Form("Form5").Ctl("SecStatus").Caption(), "Fail");
-    app.session.report_shown_flag = -1;
-    Run([&] { Form("Form6").Show(); });
+    ShowRecord();
     EXPECT_EQ(Label("Label194"), "FAILURE: Rb > 50!");
 }
 
@@ -81,16 +102,9 @@ TEST_F(SclDataRecordTest, StabilityRowsAndBearingOfAnUnbracedMember)
 {
     // A = 20.78 in^2, self weight 0.25694 x 20.78 = 5.34 plf: R = 305.34 x 6
     // = 1,832 lb each end on Fc-perp' 750 psi: 2.44 in^2, shown "2.4".
-    Box("Span", "12");
-    Box("UNIF", "300");
-    Box("LUNIF", "200");
-    Product(0, "2800", "285", "750", "2.0");
-    Box("UBLtext", "12");
-    Size("1-3/4x", "11-7/8");
-    app.member_section.size_class = "GLB";
+    UnbracedAfterGlulam();
     ASSERT_TRUE(CheckScl().Completed());
-    app.session.report_shown_flag = -1;
-    Run([&] { Form("Form6").Show(); });
+    ShowRecord();
     EXPECT_EQ(Label("Label188"), "Cl Stability");
     EXPECT_EQ(Label("Label190"), "0.2926");
     EXPECT_EQ(Label("Label192"), "  Rb = 32.38     Le = 22.53 Ft");
@@ -108,17 +122,10 @@ TEST_F(SclDataRecordTest, StabilityRowsAndBearingOfAnUnbracedMember)
 // glued-laminated check left its size class. Le and RB are as under 2018.
 TEST_F(SclDataRecordTest, TheStabilityRowNamesKbeBeforeNds2005)
 {
-    Box("Span", "12");
-    Box("UNIF", "300");
-    Box("LUNIF", "200");
-    Product(0, "2800", "285", "750", "2.0");
     Edition(state::Nds::E2001);
-    Box("UBLtext", "12");
-    Size("1-3/4x", "11-7/8");
-    app.member_section.size_class = "GLB";
+    UnbracedAfterGlulam();
     ASSERT_TRUE(CheckScl().Completed());
-    app.session.report_shown_flag = -1;
-    Run([&] { Form("Form6").Show(); });
+    ShowRecord();
     EXPECT_EQ(Label("Label192"), "  Rb = 32.38     Le = 22.53 Ft    Kbe = 0.439");
 }
 
@@ -126,19 +133,14 @@ TEST_F(SclDataRecordTest, TheStabilityRowNamesKbeBeforeNds2005)
 // it; the same member braced passes and the banner is gone from both.
 TEST_F(SclDataRecordTest, TheRbBannerFollowsTheLatestCheckAsTheReportDoes)
 {
-    Box("Span", "30");
-    Box("UNIF", "100");
-    Box("LUNIF", "50");
-    Product(0, "2800", "285", "750", "2.0");
-    Size("1-3/4x", "24");
+    SlenderMember();
     for (const auto& [unbraced, status, banner] :
          {std::tuple{"30", "Fail", "FAILURE: Rb > 50!"}, std::tuple{"0", "OK", ""}}) {
         Box("UBLtext", unbraced);
         ASSERT_TRUE(CheckScl().Completed());
         Run([&] { Form("Form5").Show(); });
         EXPECT_EQ(Form("Form5").Ctl("SecStatus").Caption(), status) << unbraced;
-        app.session.report_shown_flag = -1;
-        Run([&] { Form("Form6").Show(); });
+        ShowRecord();
         EXPECT_EQ(Label("Label194"), banner) << unbraced;
         EXPECT_EQ(Label("Label111"), status == std::string("OK") ? "OK" : "Fails") << unbraced;
     }
