@@ -15,6 +15,7 @@
 #include "state/report_notes.h"
 #include "state/scl_state.h"
 #include "state/session_state.h"
+#include "state/steel_shape_table.h"
 #include "state/steel_state.h"
 #include "state/wood_checks.h"
 #include "state/wood_design_values.h"
@@ -45,6 +46,7 @@ struct SharedVariables {
     DesignChecks design_checks;
     FbDisplayTable fb_display_table;
     SteelState steel;
+    SteelShapeTable steel_table;
     SclState scl;
     PrintState printing;
     // The record files' records in memory: the last criteria saved or

@@ -15,9 +15,20 @@ struct SteelState {
     std::string steel_size_text;
     std::string steel_breadth_text;  // flange-width text of the shape under test
     std::string steel_depth_text;    // depth text of the shape under test
-    // Rows of the chosen family in the steel shape table.
+    // Rows of the chosen family in the steel shape table; rows 0 to 0 until
+    // the steel selection form first becomes active.
     std::int16_t family_first_row = 0;
-    std::int16_t family_last_row = -1;
+    std::int16_t family_last_row = 0;
+    // in.: the largest depth the candidate list admits, the nominal maximum
+    // depth + 0.75; exactly 0.75 means no limit.
+    float steel_depth_limit = 0;
+    // What the candidate list sets once per run for the later checks of a
+    // typed or stepped size: allowable stresses (psi) and the unbraced
+    // length (ft, 0 for "Any").
+    float steel_fb_lc = 0;
+    std::int16_t steel_fb_lu = 0;
+    std::int16_t steel_fv_allow = 0;
+    float steel_unbraced_length = 0;
     // "Lc = " or "Lu = ", the governing maximum unbraced length, " ft".
     std::string max_unbraced_length_text;
     std::int16_t steel_lc_flag = 0;  // -1: checked with Fb = 0.66 Fy
