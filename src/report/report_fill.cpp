@@ -11,6 +11,7 @@
 #include "report/report_fill_texts.h"
 #include "report/test_report_layout.h"
 #include "steel/steel_checks.h"
+#include "steel/web_bearing.h"
 #include "wood/adjustment_factors_app.h"
 #include "wood/member_verdict.h"
 

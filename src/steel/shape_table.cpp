@@ -1,3 +1,8 @@
 #include "steel/shape_table.h"
 
-// The families and their rows are filled in with the steel shape table.
+namespace kelvorin::steel {
+
+// The families and their rows come with the steel shape table.
+void ChooseAndFillFamily(state::App& /*app*/) {}
+
+}  // namespace kelvorin::steel

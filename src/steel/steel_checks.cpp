@@ -12,6 +12,4 @@ SteelCalcEnd SteelCalc(state::App& app)
     return SteelCalcEnd::NoMatchingRow;
 }
 
-WebBearingEnd ComputeWebBearing(state::App& /*app*/) { return WebBearingEnd::NoShape; }
-
 }  // namespace kelvorin::steel

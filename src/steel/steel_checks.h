@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "state/app.h"
+#include "steel/web_bearing.h"
 
 namespace kelvorin::steel {
 
@@ -22,12 +23,5 @@ SteelCalcEnd SteelCalc(state::App& app);
 
 // The check the report's steel step buttons run; tests put a double in.
 using SteelCheck = std::function<SteelCalcEnd(state::App&)>;
-
-enum class WebBearingEnd { Completed, NoShape, Failed };
-
-// ComputeWebBearing: the bearing at the reactions and under the point loads
-// of the shape under test, for the data record only. Without a shape row
-// nothing is computed.
-WebBearingEnd ComputeWebBearing(state::App& app);
 
 }  // namespace kelvorin::steel
