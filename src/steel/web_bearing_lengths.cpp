@@ -10,13 +10,13 @@ namespace {
 // with Fy worked in (36 ksi: 0.66 Fy = 23.76, 34 sqrt(Fy) = 204, ...). They
 // are used as written: 476 and 1431 at 50 ksi, not 477 or 1428.
 struct LevelConstants {
-    double yield_end;        // Y0 = yield_end k tw    (2.5 k x 0.66 Fy tw)
-    double yield_interior;   // Y0 = yield_interior k tw  (5 k x 0.66 Fy tw)
-    double yield_per_inch;   // Y1 = yield_per_inch tw   (0.66 Fy tw)
-    double cripple_end;      // C0 = cripple_end tw^1.5 tf^0.5
-    double cripple_end_per_inch;       // C1 = ... tw^3 / (tf d)
-    double cripple_interior;
-    double cripple_interior_per_inch;
+    double yield_end;                  // Y0 = yield_end k tw (2.5 k x 0.66 Fy tw)
+    double yield_interior;             // Y0 = yield_interior k tw (5 k x 0.66 Fy tw)
+    double yield_per_inch;             // Y1 = yield_per_inch tw (0.66 Fy tw)
+    double cripple_end;                // C0 = cripple_end tw^1.5 tf^0.5
+    double cripple_end_per_inch;       // C1 = cripple_end_per_inch tw^3 / (tf d)
+    double cripple_interior;           // as at an end
+    double cripple_interior_per_inch;  // as at an end
 };
 
 constexpr LevelConstants kKsi36{59.4, 118.8, 23.76, 204, 612, 405, 1215};
