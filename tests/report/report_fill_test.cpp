@@ -8,6 +8,7 @@
 
 #include "report/report_fill_texts.h"
 #include "report/report_status.h"
+#include "steel/shape_table.h"
 #include "wood/member_verdict.h"
 #include "report_fixture.h"
 
@@ -495,7 +496,10 @@ TEST_F(ReportFillTest, SteelDescriptionAndBracing)
     app.steel.steel_breadth_text = "5-1/4";
     app.steel.steel_depth_text = "8-1/8";
     app.steel.max_unbraced_length_text = "Lc = 5.5 ft";
-    Run([&] { Form("Form22").Ctl("StlChoice").SetText("W 8x 18"); });
+    Run([&] {
+        steel::ChooseAndFillFamily(app);  // the fill finds the shape's row for its bearings
+        Form("Form22").Ctl("StlChoice").SetText("W 8x 18");
+    });
     Fill();
     EXPECT_EQ(Caption("DisplayChoice"), "W 8x 18   36 ksi Wide Flange Steel");
     EXPECT_EQ(Caption("StlBreadthLabel"), "Actual Size is  5-1/4  x ");

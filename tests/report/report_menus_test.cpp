@@ -6,6 +6,7 @@
 
 #include "report/report_menus.h"
 #include "report_fixture.h"
+#include "steel/shape_table.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -80,6 +81,10 @@ TEST_F(ReportMenuTest, CriteriaShowsTheCriteriaFormAndUnloadsTheSteelSelectionFo
 
     Group(9);
     app.session.steel_beam_flag = -1;
+    Run([&] {
+        steel::ChooseAndFillFamily(app);  // the fill finds the shape's row for its bearings
+        Form("Form22").Ctl("StlChoice").SetText("W 8x 18");
+    });
     ShowReport();
     Menu("MnuCriteria");
     EXPECT_FALSE(Loaded("Form22"));

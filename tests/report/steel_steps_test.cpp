@@ -7,6 +7,7 @@
 #include "report/report_fill.h"
 #include "report/steel_steps.h"
 #include "report_fixture.h"
+#include "steel/shape_table.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -26,8 +27,10 @@ protected:
         Group(9);
         PassingResults();
         app.session.steel_beam_flag = -1;
+        // The report's fill finds the shape under test in the table.
+        Run([&] { steel::ChooseAndFillFamily(app); });
     }
-    // Candidates in entries 0 to count - 1, "W 8x 10", "W 8x 13", ...
+    // Candidates in entries 0 to count - 1, wide-flange shapes in table order.
     void PickList(int count, const std::string& under_test)
     {
         Run([&] {
@@ -42,7 +45,14 @@ protected:
             Form5().Show();
         });
     }
-    static std::string Shape(int entry) { return "W 8x " + std::to_string(10 + 3 * entry); }
+    static std::string Shape(int entry)
+    {
+        static const char* const kShapes[16] = {"W 6x 9",   "W 8x 10",  "W 6x 12",  "W 10x 12",
+                                                "W 6x 15",  "W 8x 13",  "W 12x 14", "W 8x 15",
+                                                "W 10x 15", "W 5x 16",  "W 6x 16",  "W 12x 16",
+                                                "W 10x 17", "W 8x 18",  "W 5x 19",  "W 10x 19"};
+        return kShapes[entry];
+    }
 
     steel::SteelCheck Double()
     {
@@ -141,13 +151,13 @@ TEST_F(SteelStepTest, TheFirstOfTwoEqualEntriesIsTheCurrentOne)
 
 TEST_F(SteelStepTest, AShapeInNoEntryCannotMove)
 {
-    PickList(5, "W 10x 12");
+    PickList(5, "W 12x 30");
     platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(kCannotMoveForward), std::string("Kelvorin"),
                             platform::MsgIcon::None, platform::MsgButtons::Ok});
     Forward();
     EXPECT_EQ(LastMessage().prompt, kCannotMoveForward);
     EXPECT_TRUE(checked.empty());
-    EXPECT_EQ(Choice(), "W 10x 12");
+    EXPECT_EQ(Choice(), "W 12x 30");
 }
 
 TEST_F(SteelStepTest, ACheckThatDoesNotCompletePutsTheShapeBack)
