@@ -28,6 +28,20 @@
 //   M = 216.76 x 36 / 8 = 975.42; SReq = 11,705.04 / 23,760 = 0.49264;
 //   R = 650.28; A = 3.75; fv = 173.41; AReq = 0.045158; deflection 0.013 x
 //   1,300.56 x 72^3 / (29E6 x 7.81) = 0.027863.
+// The same W 12x 30 beam with the self weight neglected: w = 0, M = 25,000,
+//   SReq = 300,000 / 21,600 = 13.889, R = 5,000, fv = 1,558.4, AReq =
+//   0.34722, deflection 0.27600 x 500 / 530 = 0.26038 in.
+// Two equal spans of 10 ft, W 500 (300 live), W 12x 30 braced ("Any"): the
+//   applied loads give R1 0.375 x 5,000 = 1,875, R2 1.25 x 5,000 = 6,250,
+//   M 0.125 x 500 x 100 = 6,250; with w: M = 6,250 + 0.125 x 30 x 100 =
+//   6,625, SReq = 79,500 / 23,760 = 3.3460, R1 = 1,875 + 0.375 x 300 =
+//   1,987.5, R2 = 6,250 + 1.25 x 300 = 6,625, V = R2 / 2 = 3,312.5, fv =
+//   1,032.5, AReq = 0.23003; deflection 120^3 x 5,300 / (185 x 29E6 x 238)
+//   = 0.0071726 in.
+// Three equal spans, the same: R1 0.4 x 5,000 = 2,000, R2 1.1 x 5,000 =
+//   5,500, M 0.1 x 500 x 100 = 5,000; M = 5,300, SReq = 2.6768, R1 =
+//   2,120, R2 = 5,830, V = 0.6 (500 + 30) 10 = 3,180, fv = 991.15, AReq =
+//   0.22083; deflection 120^3 x 5,300 / (145.25 x 29E6 x 238) = 0.0091354.
 // Tubes and plates leave the unbraced-length text as it was.
 
 #include <cmath>
@@ -51,6 +65,7 @@ struct SteelCase {
     bool lc_case;
     const char* unbraced_text;
     float m, s_req, r, a, fv, a_req, deflection;
+    float r2 = 0, v = 0;  // where they differ from R1
 };
 
 void PrintTo(const SteelCase& c, std::ostream* os) { *os << c.what; }
@@ -83,14 +98,26 @@ TEST_P(SteelCheckCaseTest, MatchesTheHandCalculation)
     ExpectClose(app.analysis.m, c.m, "M");
     ExpectClose(app.design_checks.s_req, c.s_req, "SReq");
     ExpectClose(app.analysis.r1, c.r, "R1");
-    ExpectClose(app.analysis.r2, c.r, "R2");
-    ExpectClose(app.analysis.v, c.r, "V");
+    ExpectClose(app.analysis.r2, c.r2 != 0 ? c.r2 : c.r, "R2");
+    ExpectClose(app.analysis.v, c.v != 0 ? c.v : c.r, "V");
     ExpectClose(app.member_section.a, c.a, "A");
     ExpectClose(app.design_checks.fv_actual, c.fv, "fv");
     ExpectClose(app.design_checks.a_req, c.a_req, "AReq");
     ExpectClose(app.analysis.deflection.defl_total, c.deflection, "total deflection");
     EXPECT_EQ(app.analysis.deflection.creep_factor, 1.0f);
     EXPECT_EQ(app.selection.selected_steel_text, c.size);
+}
+
+void EqualSpans(SteelTest& t, const char* spans)
+{
+    t.Family("WFbutton");
+    t.Choose("Multibutton");
+    t.Choose(spans);
+    t.Box("Span", "10");
+    t.Box("UNIF", "500");
+    t.Box("LUNIF", "300");
+    t.Unbraced("Any");
+    t.CalculateSteel();
 }
 
 void Beam(SteelTest& t, const char* family, const char* span, const char* load, const char* unbraced, bool ksi50)
@@ -108,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         SteelCase{"W12x30_Lu", [](SteelTest& t) { Beam(t, "WFbutton", "20", "500", "8", false); }, "W 12x 30",
                   36000, 21600, 14400, false, "Lu = 10.8 ft", 26500, 14.7222, 5300, 3.2084, 1651.91, 0.368056,
                   0.276},
+        SteelCase{"W12x30_NoSelfWeight",
+                  [](SteelTest& t) {
+                      t.Tick("NoWeight", true);
+                      Beam(t, "WFbutton", "20", "500", "8", false);
+                  },
+                  "W 12x 30", 36000, 21600, 14400, false, "Lu = 10.8 ft", 25000, 13.8889, 5000, 3.2084, 1558.41,
+                  0.347222, 0.260377},
         SteelCase{"W12x30_Any", [](SteelTest& t) { Beam(t, "WFbutton", "20", "500", "Any", false); }, "W 12x 30",
                   36000, 23760, 14400, true, "Lc = 6.9 ft", 26500, 13.3838, 5300, 3.2084, 1651.91, 0.368056,
                   0.276},
@@ -126,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                       t.app.steel.steel_unbraced_length = 30.0f;
                   },
                   "PL 5x 3/4", 36000, 23760, 14400, true, kEarlierText, 975.42, 0.492636, 650.28, 3.75, 173.408,
-                  0.0451583, 0.0278626}),
+                  0.0451583, 0.0278626},
+        SteelCase{"TwoSpans", [](SteelTest& t) { EqualSpans(t, "TwoSpan"); }, "W 12x 30", 36000, 23760, 14400, true,
+                  "Lc = 6.9 ft", 6625, 3.34596, 1987.5, 3.2084, 1032.45, 0.230035, 0.0071726, 6625, 3312.5},
+        SteelCase{"ThreeSpans", [](SteelTest& t) { EqualSpans(t, "ThreeSpan"); }, "W 12x 30", 36000, 23760, 14400,
+                  true, "Lc = 6.9 ft", 5300, 2.67677, 2120, 3.2084, 991.148, 0.220833, 0.0091354, 5830, 3180}),
     [](const ::testing::TestParamInfo<SteelCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
