@@ -13,6 +13,7 @@
 
 namespace kelvorin::steel {
 
+// Every span type has its shear rule: NoShearCase is never returned.
 enum class SteelCalcEnd { Completed, NoMatchingRow, UnbracedTooLong, NoShearCase, Failed };
 enum class FoundSteelEnd { Completed, NoMatchingRow, UnbracedTooLong, Failed };
 
