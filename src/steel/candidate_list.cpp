@@ -22,21 +22,6 @@ using numbers::Store;
 namespace {
 
 constexpr float kNoDepthLimit = 0.75f;  // in.
-constexpr float kSteelE = 29.0f;        // million psi
-
-// Allowable stresses of a run, psi: 0.66 Fy, 0.60 Fy and 0.40 Fy; tubes
-// take 0.60 Fy in both classes.
-struct RunStresses {
-    float fb_lc;
-    std::int16_t fb_lu;
-    std::int16_t fv_allow;
-};
-
-RunStresses StressesOf(bool tube, bool ksi50)
-{
-    if (ksi50) return tube ? RunStresses{30000, 30000, 20000} : RunStresses{33000, 30000, 20000};
-    return tube ? RunStresses{27600, 27600, 18400} : RunStresses{23760, 21600, 14400};
-}
 
 // A run's error trap: the message once, then the run goes on.
 class Trap {
@@ -76,10 +61,12 @@ float UnbracedLength(forms::Form& form1)
 
 void SetStresses(state::App& app, forms::Form& form1)
 {
-    const RunStresses stresses = StressesOf(IsOn(form1, "TUbutton"), IsOn(form1, "ksi50"));
-    app.steel.steel_fb_lc = stresses.fb_lc;
-    app.steel.steel_fb_lu = stresses.fb_lu;
-    app.steel.steel_fv_allow = stresses.fv_allow;
+    SteelBeam family;
+    family.tube = IsOn(form1, "TUbutton");
+    family.ksi50 = IsOn(form1, "ksi50");
+    app.steel.steel_fb_lc = AllowableBending(family, BendingClass::Lc);
+    app.steel.steel_fb_lu = numbers::StoreInteger(AllowableBending(family, BendingClass::Lu));
+    app.steel.steel_fv_allow = numbers::StoreInteger(AllowableShear(family));
     app.design_values.e_prime = kSteelE;
 }
 

@@ -14,8 +14,6 @@
 namespace kelvorin::steel {
 namespace {
 
-constexpr float kSteelE = 29.0f;  // million psi
-
 // What tells one caller's check from the other's.
 struct ShapeCheckStyle {
     const char* no_match;

@@ -133,7 +133,7 @@ SteelMemberResult CheckSteelMember(const SteelBeam& beam, const SteelShape& shap
     r.s_req_lc = Store(Divide(sizing_moment * 12, beam.fb_lc));
     r.s_req_lu = Store(Divide(sizing_moment * 12, float(beam.fb_lu)));
     r.v = DesignShear(beam, r);
-    r.fv_prime = Store(0.40 * r.fy);
+    r.fv_prime = AllowableShear(beam);
     r.a = Store(double(shape.web) * shape.depth);
     r.fv_actual = Store(Divide(r.v, double(shape.depth) * shape.web));
     r.a_req = Store(Divide(r.v, r.fv_prime));
@@ -174,6 +174,8 @@ float AllowableBending(const SteelBeam& beam, BendingClass bending)
     if (beam.tube || bending == BendingClass::Lu) return Store(0.60 * fy);
     return Store(0.66 * fy);
 }
+
+float AllowableShear(const SteelBeam& beam) { return Store(0.40 * YieldStress(beam)); }
 
 float RequiredSection(const SteelMemberResult& result, BendingClass bending)
 {

@@ -16,6 +16,8 @@
 
 namespace kelvorin::steel {
 
+inline constexpr float kSteelE = 29.0f;  // million psi, E and E' of every steel
+
 // The beam a shape is checked under: the run values the candidate list
 // set, the statics of "OK Calculate" and the criteria form's options.
 struct SteelBeam {
@@ -103,8 +105,11 @@ std::optional<BendingClass> ListedClass(const SteelBeam& beam, const SteelShape&
 std::optional<BendingClass> CheckedClass(const SteelBeam& beam, const SteelShape& shape,
                                          const SteelMemberResult& result);
 
-// psi: F'b of a class, 0.66 Fy or 0.60 Fy; tubes 0.60 Fy in both.
+// psi, by the family's yield stress (36 ksi, tubes 46 ksi, 50 ksi for all
+// with the option): F'b of a class, 0.66 Fy or 0.60 Fy (tubes 0.60 Fy in
+// both); F'v 0.40 Fy.
 float AllowableBending(const SteelBeam& beam, BendingClass bending);
+float AllowableShear(const SteelBeam& beam);
 float RequiredSection(const SteelMemberResult& result, BendingClass bending);
 
 }  // namespace kelvorin::steel
