@@ -122,7 +122,8 @@ TEST_F(SteelMendTest, TheEmptyTubeRowIsAnErrorNotAPass)
     EXPECT_TRUE(Showing("Form22"));
 }
 
-// Hostile entries: each gives the no-match message and writes nothing.
+// Hostile entries and a size of another family: each gives the no-match
+// message and writes nothing.
 TEST_F(SteelMendTest, AnEntryThatIsNotExactlyANameMatchesNothing)
 {
     TestedW12x30();
@@ -130,7 +131,8 @@ TEST_F(SteelMendTest, AnEntryThatIsNotExactlyANameMatchesNothing)
     for (const std::string& entry :
          {std::string(), std::string("W 12x 30 "), std::string(" W 12x 30"), std::string("w 12x 30"),
           std::string("W12x30"), std::string(10000, 'W'), std::string("W 12x 30") + std::string(9992, ' '),
-          std::string("W 12x\t30"), std::string("W 12x 30\r"), std::string("W 12x 30\0", 9), std::string("\x01\x7f")}) {
+          std::string("W 12x\t30"), std::string("W 12x 30\r"), std::string("W 12x 30\0", 9), std::string("\x01\x7f"),
+          std::string("C 7x 9.8")}) {  // a channel: only the chosen family's rows are searched
         platform.ForgetShown();
         OkTest(entry);
         EXPECT_EQ(Messages(), std::vector<std::string>{steel::kNoMatchingSize}) << entry.size();
