@@ -56,6 +56,9 @@ struct BeamAnalysisResults {
     float v_reduced = 0;  // with the loads near the supports left out
     float m = 0;          // design moment, ft-lb
     float overhang_design_moment = 0;
+    // lb: the load on the overhang with the self weight, the shear on the
+    // overhang side of R2 (steel checks, overhang mode).
+    float overhang_shear = 0;
 
     Deflections deflection;
 };

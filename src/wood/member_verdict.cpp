@@ -81,16 +81,14 @@ float NoSplitsFvPrime(state::App& app, const Member& member, const MemberVerdict
     return app.design_values.fv_prime;
 }
 
-void JudgeShear(state::App& app, const Member& member, MemberVerdict& verdict)
+// The NDS 1997 relief of a failing shear, as the verdict on the values left it.
+void ApplyNoSplits(state::App& app, const Member& member, MemberVerdict& verdict)
 {
     CheckVerdict& shear = verdict.checks[static_cast<std::size_t>(Check::Shear)];
-    const float fv = std::fabs(app.design_checks.fv_actual);
-    const float fv_prime = app.design_values.fv_prime;
-    shear = {fv_prime >= fv ? CheckStatus::Pass : CheckStatus::Fail, fv, fv_prime};
     verdict.no_splits_fv_prime = NoSplitsFvPrime(app, member, verdict);
     const float no_splits_capacity = 2.0f * verdict.no_splits_fv_prime;
-    verdict.shear_as_no_splits = verdict.no_splits_fv_prime > 0 && no_splits_capacity >= fv;
-    if (verdict.shear_as_no_splits) shear = {CheckStatus::Pass, fv, no_splits_capacity};
+    verdict.shear_as_no_splits = verdict.no_splits_fv_prime > 0 && no_splits_capacity >= shear.demand;
+    if (verdict.shear_as_no_splits) shear = {CheckStatus::Pass, shear.demand, no_splits_capacity};
 }
 
 }  // namespace
@@ -104,21 +102,36 @@ bool MemberVerdict::Passes() const
     return true;
 }
 
-MemberVerdict JudgeMember(state::App& app, const CheckOutcome& outcome)
+MemberVerdict JudgeValues(const VerdictValues& values)
 {
     MemberVerdict verdict;
-    verdict.completed = outcome.Completed();
-    if (!verdict.completed) return verdict;
+    verdict.completed = true;
+    verdict.rb_over_50 = values.rb_over_50;
+    const bool bends = values.s >= values.s_req && !values.rb_over_50;
+    verdict.checks[static_cast<std::size_t>(Check::Bending)] = {bends ? CheckStatus::Pass : CheckStatus::Fail,
+                                                                 values.s_req, values.s};
+    JudgeDeflections(values.deflection, values.overhang, verdict);
+    const float fv = std::fabs(values.fv);
+    verdict.checks[static_cast<std::size_t>(Check::Shear)] = {
+        values.fv_prime >= fv ? CheckStatus::Pass : CheckStatus::Fail, fv, values.fv_prime};
+    return verdict;
+}
+
+MemberVerdict JudgeMember(state::App& app, const CheckOutcome& outcome)
+{
+    if (!outcome.Completed()) return MemberVerdict{};
     const Member member = MemberOf(app);
-    verdict.rb_over_50 = !member.steel &&
-                         (app.stability.rb_over_50_flag != 0 || app.stability.overhang_rb_over_50_flag != 0);
-    const float s_req = app.design_checks.s_req;
-    const float s = app.member_section.s;
-    const bool bends = s >= s_req && !verdict.rb_over_50;
-    verdict.checks[static_cast<std::size_t>(Check::Bending)] = {bends ? CheckStatus::Pass : CheckStatus::Fail, s_req,
-                                                                 s};
-    JudgeDeflections(app.analysis.deflection, member.overhang, verdict);
-    JudgeShear(app, member, verdict);
+    VerdictValues values;
+    values.s = app.member_section.s;
+    values.s_req = app.design_checks.s_req;
+    values.fv = app.design_checks.fv_actual;
+    values.fv_prime = app.design_values.fv_prime;
+    values.deflection = app.analysis.deflection;
+    values.overhang = member.overhang;
+    values.rb_over_50 = !member.steel &&
+                        (app.stability.rb_over_50_flag != 0 || app.stability.overhang_rb_over_50_flag != 0);
+    MemberVerdict verdict = JudgeValues(values);
+    ApplyNoSplits(app, member, verdict);
     if (member.scl) JudgeTimberStrand(app, verdict);
     return verdict;
 }

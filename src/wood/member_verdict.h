@@ -55,6 +55,21 @@ struct MemberVerdict {
     bool Passes() const;
 };
 
+// The values a completed check leaves, as the verdict weighs them.
+struct VerdictValues {
+    float s = 0;       // in^3
+    float s_req = 0;   // in^3
+    float fv = 0;      // psi, actual shear stress
+    float fv_prime = 0;  // psi
+    state::Deflections deflection;
+    bool overhang = false;
+    bool rb_over_50 = false;
+};
+
+// The verdict on a completed check's values: bending, shear and the four
+// deflections, without the wood members' reliefs and limits below.
+MemberVerdict JudgeValues(const VerdictValues& values);
+
 // Judges the shared results of the last check, which ended as the outcome
 // says. The live deflection applies with its flag set, the overhang ones to
 // a beam with an overhang (the live one only with an allowance above 0 and a

@@ -53,6 +53,12 @@ TEST_F(ReportMenuTest, BackGoesToTheFormThatProposedTheMember)
     for (const Case& c : std::vector<Case>{{0, "MnuBack", "Form3"}, {5, "backmnu", "Form3"}, {7, "MnuBack", "Form2"},
                                            {kCustomValues, "backmnu", "Form2"}, {9, "MnuBack", "Form22"}}) {
         Group(c.group);
+        // The steel list writes "0" into the empty unbraced boxes, whose change
+        // resets the selection; "OK Calculate" builds the list before that.
+        if (c.group == 9) {
+            Box("UBLtext", "0");
+            Box("CantUBLtext", "0");
+        }
         ShowReport();
         Run([&] { Form("Form6").Hide(); });  // loaded, as after the data record and back
         app.scl.back_from_report_flag = 0;

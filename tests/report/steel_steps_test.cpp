@@ -182,7 +182,8 @@ TEST_F(SteelStepTest, ACheckThatDoesNotCompletePutsTheShapeBack)
     }
 }
 
-TEST_F(SteelStepTest, TheProgramsSteelCheckFindsNoShapeYet)
+// The selection form was never activated: no family's rows are filled.
+TEST_F(SteelStepTest, TheProgramsSteelCheckFindsNoShapeInAFamilyNeverFilled)
 {
     PickList(5, Shape(2));
     platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(steel::kNoMatchingShape), std::string("Kelvorin"),
