@@ -2,7 +2,16 @@
 
 namespace kelvorin::steel {
 
-// Load and Print comes with the form's full design.
-void LoadAndPrintIfAsked(state::App& /*app*/, forms::Form& /*form*/) {}
+void LoadAndPrintIfAsked(state::App& app, forms::Form& form)
+{
+    if (app.session.load_and_print_flag != -1) return;
+    form.Ctl("StlChoice").SetText(app.selection.selected_steel_text);
+    form.Ctl("CmdOK").RaiseClick();
+    // A check that completes hides this form on its way to the report. One
+    // that does not has left its own message and this form on the screen:
+    // "Load and Print..." ends here and the form is the user's, so that
+    // neither the next showing nor the next size tested prints by itself.
+    if (form.Visible()) app.session.load_and_print_flag = 0;
+}
 
 }  // namespace kelvorin::steel
