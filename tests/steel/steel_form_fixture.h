@@ -2,56 +2,19 @@
 // The steel selection form reached as a user reaches it: a steel beam on
 // the criteria form and "OK Calculate". A candidate list can be written by
 // hand before the form is shown (a list that stands is never rebuilt), and
-// "OK Test" is a double of the steel check that either completes (the form
-// hidden, the report shown) or fails with the check's message.
+// "OK Test" is a double of the steel check.
 
 #include <array>
 #include <string>
 
 #include "statics/ok_calculate_fixture.h"
+#include "steel_check_double.h"
 
 namespace kelvorin::testing {
 
 // The six controls of a list row.
 inline constexpr std::array<const char*, 6> kListColumns{"StlPick", "StlDepLab",   "StlWidLab",
                                                          "UBLlab",  "StlSecPerct", "StlShearPerct"};
-
-inline constexpr const char* kNoMatchMessage =
-    "Your Steel selection does not match any sizes in the Kelvorin database for this steel shape";
-
-// Stands in for "OK Test" on every loaded Form22: it records the size it
-// was given and completes for the sizes it knows.
-class SteelCheckDouble final : public QuietObserver {
-public:
-    explicit SteelCheckDouble(state::App& app) : app_(app) {}
-
-    std::vector<std::string> tested;
-    std::vector<std::string> known{"W 12x 26"};
-
-    void FormLoaded(forms::Form& form) override
-    {
-        if (form.Name() != "Form22") return;
-        form.Ctl("CmdOK").on_click = [this, &form](forms::Control&) { Test(form); };
-    }
-
-private:
-    void Test(forms::Form& form22)
-    {
-        const std::string size = form22.Ctl("StlChoice").Text();
-        tested.push_back(size);
-        if (std::find(known.begin(), known.end(), size) == known.end()) {
-            app_.platform().ShowMessage(std::string(kNoMatchMessage) + " ...");
-            return;
-        }
-        app_.selection.selected_steel_text = size;
-        app_.steel.steel_breadth_text = "6-1/2";
-        app_.steel.steel_depth_text = "12-1/4";
-        form22.Hide();
-        app_.form("Form5").Show();
-    }
-
-    state::App& app_;
-};
 
 class SteelFormTest : public OkCalculateTest {
 public:
