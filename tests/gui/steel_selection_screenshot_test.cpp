@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
@@ -106,6 +107,20 @@ protected:
         ASSERT_TRUE(Form22().Visible());
     }
     std::string Caption(const char* name, std::int16_t index = -1) { return Form22().Ctl(name, index).Caption(); }
+
+    // The controls Tab visits from the entry, by name and index.
+    std::vector<std::string> TabStops(int presses)
+    {
+        std::vector<std::string> stops;
+        for (int i = 0; i < presses; ++i) {
+            forms::Control* focused = app.forms().ActiveControl();
+            if (focused == nullptr) break;
+            QTest::keyClick(view.WidgetOf(*focused), Qt::Key_Tab);
+            forms::Control* next = app.forms().ActiveControl();
+            stops.push_back(next->Name() + (next->Index() < 0 ? "" : std::to_string(next->Index())));
+        }
+        return stops;
+    }
 };
 
 TEST_F(SteelSelectionFaceTest, AWideFlangeListOnBothPages)
@@ -119,6 +134,14 @@ TEST_F(SteelSelectionFaceTest, AWideFlangeListOnBothPages)
     EXPECT_TRUE(form22.Ctl("WF", 1).Visible());
     ExpectControlsInsideTheWindow(form22, " Kelvorin     Steel Selection Form 2");
     Shoot(form22, "Form22_wide_flange");
+
+    // Tab goes from the entry to its buttons, down the list, to the list's
+    // buttons ("Return" is disabled) and round to the entry.
+    app.forms().Run([&] { form22.Ctl("StlChoice").SetFocus(); });
+    EXPECT_EQ(TabStops(15), (std::vector<std::string>{"CmdOK", "Command3D2", "StlPick0", "StlPick1", "StlPick2",
+                                                      "StlPick3", "StlPick4", "StlPick5", "StlPick6", "StlPick7",
+                                                      "Morebutton", "Steeldatabasecmd", "Command3D1", "StlChoice",
+                                                      "CmdOK"}));
 
     user::Click(form22.Ctl("Morebutton"));
     EXPECT_EQ(Caption("StlPick", 0), "W 12x 40");
