@@ -173,6 +173,18 @@ TEST_F(SteelSelectionFaceTest, ADoubleFlitchPlate)
     Shoot(form22, "Form22_double_plate");
 }
 
+// The other families' faces: the name and pattern fit their panels.
+TEST_F(SteelSelectionFaceTest, TheOtherFamiliesFaces)
+{
+    for (const char* option : {"SFbutton", "CFbutton", "MCbutton", "PLbutton"}) {
+        SCOPED_TRACE(option);
+        if (Form22().Visible()) user::Click(Form22().Ctl("backmnu"));
+        Calculate(option, "0", kDoublePlates);
+        ExpectControlsInsideTheWindow(Form22());
+        Shoot(Form22(), std::string("Form22_") + option);
+    }
+}
+
 // The listing as the Qt platform shows it: its own title, the information
 // icon, one OK button and a line per carriage return.
 TEST(SteelDatabaseMessage, TheWideFlangeListing)
