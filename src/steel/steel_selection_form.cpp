@@ -46,8 +46,7 @@ void DesignEntry(forms::Form& form)
                    {120, 270, 5880, 420}, &frame)
         .SetWordWrap(true);
     form.AddPlaced(ControlKind::TextBox, "StlChoice", "", {120, 780, 2400, 315}, &frame);
-    // Enter in the entry tests the size.
-    form.SetDefaultButton(&form.AddPlaced(ControlKind::Button, "CmdOK", "OK Test", {2640, 750, 1215, 375}, &frame));
+    form.AddPlaced(ControlKind::Button, "CmdOK", "OK Test", {2640, 750, 1215, 375}, &frame);
     form.AddPlaced(ControlKind::Button3D, "Command3D2", "", {3975, 810, 255, 255}, &frame).SetPictureName("tip");
     DesignFormatExample(form, frame);
 }

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Steel, ExitQuestion,
                                            ExitCase{"ExitOk", false, MsgAnswer::Ok}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Enter in the entry presses "OK Test"; Alt+B is "<- &Back".
+// The form has no default button: Enter in the entry tests nothing, Enter
+// on "OK Test" presses it. Alt+B is "<- &Back".
 TEST_F(SteelFormTest, TheKeysOfTheEntryAndTheMenus)
 {
     CalculateWithList(3);
@@ -101,6 +102,9 @@ TEST_F(SteelFormTest, TheKeysOfTheEntryAndTheMenus)
     forms::user::Focus(entry);
     forms::user::Type(entry, "W 12x 26");
     forms::user::Key(entry, forms::keys::kReturn);
+    EXPECT_TRUE(check.tested.empty());
+    forms::user::Focus(Form22().Ctl("CmdOK"));
+    forms::user::Key(Form22().Ctl("CmdOK"), forms::keys::kReturn);
     EXPECT_EQ(check.tested, std::vector<std::string>{"W 12x 26"});
     EXPECT_TRUE(Showing("Form5"));
     Click("Form5", "backmnu");
