@@ -19,6 +19,10 @@ struct SteelState {
     // the steel selection form first becomes active.
     std::int16_t family_first_row = 0;
     std::int16_t family_last_row = 0;
+    // The selection form's first page while "More" shows the second: for
+    // rows 0 to 7 the captions of the pick button, the depth, breadth and
+    // unbraced-length labels and the section and shear ratios.
+    std::array<std::array<std::string, 6>, 8> pick_save_table{};
     // in.: the largest depth the candidate list admits, the nominal maximum
     // depth + 0.75; exactly 0.75 means no limit.
     float steel_depth_limit = 0;

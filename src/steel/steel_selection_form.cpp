@@ -2,79 +2,97 @@
 
 #include "shell/exit_question.h"
 #include "shell/form_centring.h"
+#include "steel/steel_database_listing.h"
+#include "steel/steel_pictograms.h"
+#include "steel/steel_selection_design.h"
+#include "steel/steel_selection_help.h"
+#include "steel/steel_selection_menus.h"
+#include "steel/steel_selection_paging.h"
 #include "steel/steel_selection_steps.h"
 
 namespace kelvorin::steel {
 namespace {
 
+using forms::Box;
 using forms::ControlKind;
 
-constexpr float kRowHeight = 315;
-
-forms::Control& AddRowLabel(forms::Form& form, forms::Control& frame, const char* name, std::int16_t entry,
-                            float left, float top, float width)
+void DesignMenus(forms::Form& form)
 {
-    forms::Control& label = form.Add(ControlKind::Label, name, entry);
-    label.SetContainer(&frame);
-    label.SetTransparent(true);
-    label.Move(left, top + 45, width, 225);
-    // Entries 8 to 15 hold the second page, which "More" copies into 0 to 7.
-    label.SetVisible(entry < 8);
-    return label;
+    form.AddMenu("backmnu", "<- &Back");
+    forms::Control& file = form.AddMenu("MnuFile", "&File");
+    form.AddMenu("MnuExit", "E&xit", &file);
+    forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
+    form.AddMenu("MnuCriteria", "&Criteria Form1", &go);
+    form.AddMenu("MnuHelp", "&Help");
 }
 
-void DesignPickList(forms::Form& form)
+// The format example: its head, the example designation and the family's
+// designation pattern, which the activation sets one or two lines high.
+void DesignFormatExample(forms::Form& form, forms::Control& frame)
 {
-    forms::Control& frame = form.Add(ControlKind::Frame, "Frame3D2");
-    frame.SetCaption("Steel Shapes");
-    frame.Move(240, 1140, 6720, 2880);
-    for (std::int16_t entry = 0; entry < kPickEntries; ++entry) {
-        const float top = 300 + kRowHeight * static_cast<float>(entry % 8);
-        forms::Control& pick = form.Add(ControlKind::Button3D, "StlPick", entry);
-        pick.SetContainer(&frame);
-        pick.Move(120, top, 1680, 300);
-        pick.SetVisible(entry < 8);
-        // Entry 16 never holds a candidate: it closes the list.
-        if (entry == kPickCandidates) continue;
-        AddRowLabel(form, frame, "StlWidLab", entry, 1860, top, 720);
-        AddRowLabel(form, frame, "StlDepLab", entry, 2640, top, 720);
-        AddRowLabel(form, frame, "UBLlab", entry, 3420, top, 1200);
-        AddRowLabel(form, frame, "StlSecPerct", entry, 4680, top, 840);
-        AddRowLabel(form, frame, "StlShearPerct", entry, 5580, top, 840);
-    }
+    forms::Control& panel = form.AddPlaced(ControlKind::Panel, "Panel3D2", "", {120, 1230, 5880, 600}, &frame);
+    form.AddPlaced(ControlKind::Label, "Label12", "Format Example", {120, 324, 1320, 192}, &panel)
+        .SetForeColor(forms::kDarkRed);
+    form.AddPlaced(ControlKind::Label, "StlFormatLabel", "W 8x 18", {1500, 324, 1620, 192}, &panel).SetFontBold(true);
+    form.AddPlaced(ControlKind::Label, "Label4", "Depth x Weight", {3240, 324, 1920, 192}, &panel).SetWordWrap(true);
 }
 
 void DesignEntry(forms::Form& form)
 {
-    forms::Control& frame = form.Add(ControlKind::Frame, "Frame3D1");
-    frame.SetCaption("Test Selection");
-    frame.Move(240, 120, 6720, 960);
-    forms::Control& prompt = form.Add(ControlKind::Label, "Label1");
-    prompt.SetContainer(&frame);
-    prompt.SetCaption("Enter any valid Kelvorin steel size here or click on a 'Quickpick' button below.");
-    prompt.SetTransparent(true);
-    prompt.Move(120, 240, 6480, 225);
-    forms::Control& choice = form.Add(ControlKind::TextBox, "StlChoice");
-    choice.SetContainer(&frame);
-    choice.Move(120, 540, 2400, 315);
-    forms::Control& ok = form.Add(ControlKind::Button, "CmdOK");
-    ok.SetContainer(&frame);
-    ok.SetCaption("OK Test");
-    ok.Move(2640, 540, 1200, 315);
+    forms::Control& frame =
+        form.AddPlaced(ControlKind::Frame, "Frame3D1", "Test Selection", {240, 120, 6120, 1920}, nullptr);
+    form.AddPlaced(ControlKind::Label, "Label1",
+                   "Enter any valid Kelvorin steel size here or click on a 'Quickpick' button below.",
+                   {120, 270, 5880, 420}, &frame)
+        .SetWordWrap(true);
+    form.AddPlaced(ControlKind::TextBox, "StlChoice", "", {120, 780, 2400, 315}, &frame);
+    form.AddPlaced(ControlKind::Button, "CmdOK", "OK Test", {2640, 750, 1215, 375}, &frame);
+    form.AddPlaced(ControlKind::Button3D, "Command3D2", "", {3975, 810, 255, 255}, &frame).SetPictureName("tip");
+    DesignFormatExample(form, frame);
+}
+
+// The design moment and the reactions, between the entry and the list.
+void DesignLoadsLine(forms::Form& form)
+{
+    form.AddPlaced(ControlKind::Label, "StlMoment", "", {240, 2175, 3120, 225}, nullptr);
+    form.AddPlaced(ControlKind::Label, "StlReac1", "", {3480, 2175, 2520, 225}, nullptr);
+    form.AddPlaced(ControlKind::Label, "StlReac2", "", {6120, 2175, 2640, 225}, nullptr);
+}
+
+// The bracing line (first the progress text) and the selection status.
+void DesignStatusLines(forms::Form& form, float top)
+{
+    form.AddPlaced(ControlKind::Panel, "StlPanel", "", {240, top, 8520, 330}, nullptr);
+    form.AddPlaced(ControlKind::Panel, "StlStatis", "", {240, top + 420, 8520, 360}, nullptr).SetBorderStyle(1);
+}
+
+void InstallCommands(state::App& app, forms::Form& form)
+{
+    InstallPaging(app, form);
+    InstallSelectionHelp(app, form);
+    InstallSelectionMenus(app, form);
+    form.Ctl("Steeldatabasecmd").on_click = [&app](forms::Control&) { ShowSteelDatabase(app); };
+    WireSteelChoice(app, form);
+    shell::InstallCloseRule(app, form);
 }
 
 }  // namespace
 
 void DesignForm22(state::App& app, forms::Form& form)
 {
+    constexpr float kListTop = 2520;
     form.SetCaption(" Kelvorin     Steel Selection Form 2");
+    DesignMenus(form);
     DesignEntry(form);
-    DesignPickList(form);
-    form.SetClientSize(7200, 4140);
+    DesignFamilyPanel(form, {6480, 195, 2280, 1845});
+    DesignLoadsLine(form);
+    design::DesignCandidateList(form, kListTop);
+    const float list_bottom = kListTop + form.Ctl("Frame3D2").Height();
+    DesignStatusLines(form, list_bottom + 120);
+    form.SetClientSize(9000, list_bottom + 120 + 420 + 360 + 120);
     form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
     form.on_activate = [&app](forms::Form& self) { ActivateForm22(app, self); };
-    WireSteelChoice(app, form);
-    shell::InstallCloseRule(app, form);
+    InstallCommands(app, form);
 }
 
 }  // namespace kelvorin::steel

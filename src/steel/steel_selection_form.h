@@ -1,7 +1,7 @@
 #pragma once
-// The steel selection form Form22 as far as the test report reads and
-// writes it: the shape under test and the pick list of candidates. Its
-// table, headings and searches come with the steel beam check.
+// The steel selection form Form22: the size to test, the family's face,
+// the design loads, the candidate list eight rows at a time, the bracing
+// and selection status lines, help, the "Database" listing and the menus.
 
 #include "forms/form.h"
 #include "state/app.h"

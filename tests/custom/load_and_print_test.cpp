@@ -72,27 +72,7 @@ protected:
     }
     forms::Form& Form2() { return Form("Form2"); }
 
-    void LoadAndPrint(const CustomFile& file)
-    {
-        Write("c.CRI", file.f.bytes);
-        platform.QueueFileChoice("c.CRI");
-        Click("Form1", "LoadandPrint");
-    }
-    // The report header form's print: the data record's texts.
-    std::vector<std::string> Print()
-    {
-        platform.scriptedPrinter().SetPrinters({"Office"}, "Office");
-        platform.QueuePrintChoice(platform::PrintSetup{"Office", 1, platform::Orientation::Portrait, ""});
-        Click("Form7", "CmdPrint");
-        return platform.scriptedPrinter().PrintedTexts();
-    }
-    // The documents the printer finished.
-    long Documents()
-    {
-        const auto& log = platform.scriptedPrinter().log();
-        return std::count_if(log.begin(), log.end(),
-                             [](const platform::PrintedItem& item) { return item.kind == platform::PrintedKind::EndDoc; });
-    }
+    void LoadAndPrint(const CustomFile& file) { FilesTest::LoadAndPrint("c.CRI", file.f.bytes); }
 };
 
 struct PrintCase {

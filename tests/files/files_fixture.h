@@ -3,6 +3,7 @@
 // takes to save and load record files, hand-built file bytes and snapshots
 // of everything a load may touch.
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -96,6 +97,30 @@ protected:
         if (editionMessage) platform.ExpectMessage({MsgAnswer::Ok, "This criteria was saved under", {}, MsgIcon::Information});
         platform.ExpectMessage({MsgAnswer::Ok, "Your SAVED CRITERIA Has Been Loaded...", {}, MsgIcon::Information});
         Click("Form1", "MnuLoadBeam");
+    }
+
+    // "Load and Print..." of a criteria file written with these bytes.
+    void LoadAndPrint(const std::string& name, const Bytes& bytes)
+    {
+        Write(name, bytes);
+        platform.QueueFileChoice(name);
+        Click("Form1", "LoadandPrint");
+    }
+    // The report header form's print on the one printer: the data record's
+    // texts.
+    std::vector<std::string> Print()
+    {
+        platform.scriptedPrinter().SetPrinters({"Office"}, "Office");
+        platform.QueuePrintChoice(platform::PrintSetup{"Office", 1, platform::Orientation::Portrait, ""});
+        Click("Form7", "CmdPrint");
+        return platform.scriptedPrinter().PrintedTexts();
+    }
+    // The documents the printer finished.
+    long Documents()
+    {
+        const auto& log = platform.scriptedPrinter().log();
+        return std::count_if(log.begin(), log.end(),
+                             [](const platform::PrintedItem& item) { return item.kind == platform::PrintedKind::EndDoc; });
     }
 
     // "&New" answered No (no notes to keep).
