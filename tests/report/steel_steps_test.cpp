@@ -186,6 +186,7 @@ TEST_F(SteelStepTest, ACheckThatDoesNotCompletePutsTheShapeBack)
 TEST_F(SteelStepTest, TheProgramsSteelCheckFindsNoShapeInAFamilyNeverFilled)
 {
     PickList(5, Shape(2));
+    app.steel_table = {};
     platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(steel::kNoMatchingShape), std::string("Kelvorin"),
                             std::nullopt, platform::MsgButtons::Ok});
     forms::user::Click(Ctl("StlForward"));

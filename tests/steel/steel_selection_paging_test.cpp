@@ -53,8 +53,8 @@ TEST_F(SteelFormTest, BackFromTheReportKeepsTheSecondPage)
     CalculateWithList(16);
     const std::vector<std::string> first = ListCaptions();
     Click("Form22", "Morebutton");
-    check.known.push_back("pick 9");
-    Run([&] { Form22().Ctl("StlChoice").SetText("pick 9"); });
+    // A size of the table: the report's fill looks its web up.
+    Run([&] { Form22().Ctl("StlChoice").SetText("W 12x 26"); });
     Click("Form22", "CmdOK");
     ASSERT_TRUE(Showing("Form5"));
     ASSERT_FALSE(Showing("Form22"));
@@ -62,7 +62,7 @@ TEST_F(SteelFormTest, BackFromTheReportKeepsTheSecondPage)
     Click("Form5", "backmnu");
     ASSERT_TRUE(Showing("Form22"));
     EXPECT_EQ(ListCaptions(), SecondPageIn(16, first));
-    EXPECT_EQ(Form22().Ctl("StlChoice").Text(), "pick 9");
+    EXPECT_EQ(Form22().Ctl("StlChoice").Text(), "W 12x 26");
     EXPECT_FALSE(Form22().Ctl("Morebutton").Enabled());
     EXPECT_TRUE(Form22().Ctl("Backbutton").Enabled());
     Click("Form22", "Backbutton");
