@@ -1,3 +1,7 @@
+#include "columns/column_criteria_form.h"
+#include "columns/steel_column_selection_form.h"
+#include "columns/wood_column_record_form.h"
+#include "columns/wood_column_selection_form.h"
 #include "criteria/form1_design.h"
 #include "custom/custom_values_form.h"
 #include "files/record_file_commands.h"
@@ -40,12 +44,16 @@ void RegisterForms(App& app)
     Add(app, "Form7", records::DesignForm7);
     Add(app, "Form8", shell::DesignForm8);
     Add(app, "Form9", statics::DesignForm9);
+    Add(app, "Form10", columns::DesignForm10);
     Add(app, "Form11", statics::DesignForm11);
     Add(app, "Form12", shell::DesignForm12);
     Add(app, "Form13", shell::DesignForm13);
     Add(app, "Form15", shell::DesignForm15);
     Add(app, "Form16", statics::DesignForm16);
     Add(app, "Form17", statics::DesignForm17);
+    Add(app, "Form18", columns::DesignForm18);
+    Add(app, "Form19", columns::DesignForm19);
+    Add(app, "Form20", columns::DesignForm20);
     Add(app, "Form21", shell::DesignForm21);
     Add(app, "Form22", steel::DesignForm22);
     Add(app, "Form24", records::DesignForm24);

@@ -7,6 +7,7 @@
 #include "state/beam_loads.h"
 #include "state/beam_data_record.h"
 #include "state/calculator_state.h"
+#include "state/column_state.h"
 #include "state/criteria_record.h"
 #include "state/defaults_record.h"
 #include "state/manual_text.h"
@@ -48,6 +49,7 @@ struct SharedVariables {
     SteelState steel;
     SteelShapeTable steel_table;
     SclState scl;
+    ColumnState column;
     PrintState printing;
     // The record files' records in memory: the last criteria saved or
     // loaded, the last beam data record saved or loaded.

@@ -1,0 +1,17 @@
+#pragma once
+// The wood column selection form Form20: the sizes the search proposes, the
+// pick and the report of the picked size.
+
+#include "forms/form.h"
+#include "state/app.h"
+
+namespace kelvorin::columns {
+
+void DesignForm20(state::App& app, forms::Form& form);
+
+// Blanks the 22 report labels of Form20.
+void ClearColumnResults(state::App& app);
+// Blanks the depth buttons and the pick before a new search.
+void ResetColumnPick(state::App& app);
+
+}  // namespace kelvorin::columns
