@@ -19,7 +19,9 @@ void Pick(state::App& app, forms::Form& form22, std::int16_t entry)
 }
 
 // "OK Test": the size is kept as the selection only when its check
-// completed, and only then does the report replace this form.
+// completed, and only then does the report replace this form. The member
+// tested replaces a criteria file's saved selection, so the data record
+// is filled from this check.
 void OkTest(state::App& app, forms::Form& form22)
 {
     FoundSteelEnd end = FoundSteelEnd::Failed;
@@ -27,6 +29,7 @@ void OkTest(state::App& app, forms::Form& form22)
     if (end != FoundSteelEnd::Completed) return;
     RunTrapped(app, kOkTestErrorTrap, [&] {
         app.selection.selected_steel_text = form22.Ctl("StlChoice").Text();
+        app.selection.saved_selection_flag = false;
         form22.Hide();
         app.form("Form5").Show();
     });

@@ -144,3 +144,29 @@ TEST_F(SteelMendTest, AnEntryThatIsNotExactlyANameMatchesNothing)
 
 }  // namespace
 }  // namespace kelvorin::testing
+
+namespace kelvorin::testing {
+namespace {
+
+// After a criteria file was loaded, its saved selection stands until a
+// member is tested. A steel size tested by hand is the member the data
+// record then shows, as a wood size tested by hand is: "OK  Select Member"
+// fills the record from this check, not from the file's selection.
+TEST_F(SteelMendTest, ASizeTestedAfterACriteriaFileIsTheOneTheRecordShows)
+{
+    SimpleBeam("20", "500", "300");
+    Family("WFbutton");
+    Unbraced("8");
+    CalculateSteel();
+    app.selection.saved_selection_flag = true;
+    OkTest("W 12x 30");
+    ASSERT_TRUE(Showing("Form5"));
+    EXPECT_FALSE(app.selection.saved_selection_flag);
+    forms::user::Click(Form("Form5").Ctl("Command2"));
+    ASSERT_TRUE(Showing("Form6"));
+    EXPECT_NE(Form("Form6").Ctl("Label5").Caption().find("W 12x 30"), std::string::npos)
+        << Form("Form6").Ctl("Label5").Caption();
+}
+
+}  // namespace
+}  // namespace kelvorin::testing
