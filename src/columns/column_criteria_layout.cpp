@@ -178,7 +178,7 @@ void DesignSteelInfo(forms::Form& form, Control& frame, Box box)
 
 void DesignCriteriaFrame(forms::Form& form)
 {
-    Control& frame = form.AddPlaced(ControlKind::Frame, "Frame3D1", "Column Criteria", {120, 120, 7200, 6840}, nullptr);
+    Control& frame = form.AddPlaced(ControlKind::Frame, "Frame3D1", "Column Criteria", {120, 120, 7200, 6480}, nullptr);
     DesignIdentification(form, frame);
     DesignMaterial(form, frame, 1440);
     DesignCriteriaBoxes(form, frame, 1860);
