@@ -76,9 +76,10 @@ const Designed kDesigned[] = {
 
 class ColumnFormDesignTest : public ColumnFormTest {};
 
+// Loaded, not yet shown: the activation has not set its texts.
 TEST_F(ColumnFormDesignTest, EveryControlHasItsKindCaptionAndContainer)
 {
-    OpenColumns();
+    ShowCriteriaForm();
     for (const Designed& d : kDesigned) {
         SCOPED_TRACE(d.name);
         forms::Control* control = Form18().Find(d.name);
@@ -95,6 +96,58 @@ TEST_F(ColumnFormDesignTest, EveryControlHasItsKindCaptionAndContainer)
     }
     EXPECT_EQ(Form18().Array("Line19").size(), 3u);
     EXPECT_EQ(Form18().Array("bolt").size(), 8u);
+}
+
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    const char* parent;  // "" on the menu bar
+    const char* shortcut;
+};
+
+const MenuItem kMenus[] = {
+    {"Mnufile", "&File", "", ""},
+    {"MnuNewCol", "&New Column", "Mnufile", "Ctrl+N"},
+    {"MnuHyfin", "-", "Mnufile", ""},
+    {"MnuLoadWdCol", "Load Wood Column...", "Mnufile", "Ctrl+W"},
+    {"MnuLdStlCol", "Load Steel Column...", "Mnufile", "Ctrl+S"},
+    {"Mnuhyp", "-", "Mnufile", ""},
+    {"MnuExit", "E&xit Columns", "Mnufile", ""},
+    {"MnuBack", "Standard Columns", "", ""},
+    {"MnuHelp", "&Help", "", ""},
+    {"mnucolexit", "E&xit Columns", "", ""},
+};
+
+TEST_F(ColumnFormDesignTest, TheMenusStandInOrderWithTheirShortcuts)
+{
+    ShowCriteriaForm();
+    std::vector<std::string> order;
+    for (const forms::Control* control : Form18().Controls()) {
+        if (control->Kind() == forms::ControlKind::Menu) order.push_back(control->Name());
+    }
+    std::vector<std::string> expected;
+    for (const MenuItem& item : kMenus) {
+        SCOPED_TRACE(item.name);
+        expected.push_back(item.name);
+        const forms::Control& menu = Form18().Ctl(item.name);
+        EXPECT_EQ(menu.Caption(), item.caption);
+        EXPECT_EQ(menu.Container() == nullptr ? std::string() : menu.Container()->Name(), item.parent);
+        EXPECT_EQ(forms::ShortcutText(menu.MenuShortcut()), item.shortcut);
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_FALSE(Form18().Ctl("MnuBack").Visible());
+}
+
+TEST_F(ColumnFormDesignTest, ColumnsStandsBetweenOptionsAndHelpOnTheCriteriaForm)
+{
+    ShowCriteriaForm();
+    std::vector<std::string> bar;
+    for (const forms::Control* control : Form("Form1").Controls()) {
+        if (control->Kind() == forms::ControlKind::Menu && control->Container() == nullptr) {
+            bar.push_back(control->Caption());
+        }
+    }
+    EXPECT_THAT(bar, ::testing::ElementsAre("&File", "&Goto", "C&alculator", "&Options", "&Columns", "&Help", "E&xit"));
 }
 
 }  // namespace
