@@ -138,6 +138,29 @@ TEST_F(ColumnFormDesignTest, TheMenusStandInOrderWithTheirShortcuts)
     EXPECT_FALSE(Form18().Ctl("MnuBack").Visible());
 }
 
+// Tab goes from entry to entry, past the quick tips, from the project
+// title down the criteria to the buttons.
+TEST_F(ColumnFormDesignTest, TabWalksTheEntriesInReadingOrder)
+{
+    OpenColumns();
+    std::vector<std::string> order;
+    for (const forms::Control* control : app.forms().TabOrder(Form18())) order.push_back(control->Name());
+    EXPECT_THAT(order, ::testing::IsSupersetOf({"ColumnProj", "cReacText", "CmdOK"}));
+    for (const std::string& name : order) EXPECT_THAT(name, ::testing::Not(::testing::StartsWith("Command3D")));
+    const auto at = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("ColumnProj"), at("ColumnDescription"));
+    EXPECT_LT(at("columnID"), at("cReacText"));
+    EXPECT_LT(at("cReacText"), at("cHTtext"));
+    EXPECT_LT(at("cHTtext"), at("cD1text"));
+    EXPECT_LT(at("cD1text"), at("cD2text"));
+    EXPECT_LT(at("cD2text"), at("cFcText"));
+    EXPECT_LT(at("cFcText"), at("cEtext"));
+    EXPECT_LT(at("cEtext"), at("cDurText"));
+    EXPECT_LT(at("cDurText"), at("cModeText"));
+    EXPECT_LT(at("cModeText"), at("CmdOK"));
+    EXPECT_EQ(Form18().ActiveControl(), &Ctl18("ColumnProj"));
+}
+
 TEST_F(ColumnFormDesignTest, ColumnsStandsBetweenOptionsAndHelpOnTheCriteriaForm)
 {
     ShowCriteriaForm();
