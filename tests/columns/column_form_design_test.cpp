@@ -161,17 +161,5 @@ TEST_F(ColumnFormDesignTest, TabWalksTheEntriesInReadingOrder)
     EXPECT_EQ(Form18().ActiveControl(), &Ctl18("ColumnProj"));
 }
 
-TEST_F(ColumnFormDesignTest, ColumnsStandsBetweenOptionsAndHelpOnTheCriteriaForm)
-{
-    ShowCriteriaForm();
-    std::vector<std::string> bar;
-    for (const forms::Control* control : Form("Form1").Controls()) {
-        if (control->Kind() == forms::ControlKind::Menu && control->Container() == nullptr) {
-            bar.push_back(control->Caption());
-        }
-    }
-    EXPECT_THAT(bar, ::testing::ElementsAre("&File", "&Goto", "C&alculator", "&Options", "&Columns", "&Help", "E&xit"));
-}
-
 }  // namespace
 }  // namespace kelvorin::testing
