@@ -1,0 +1,26 @@
+#pragma once
+// The one verdict on a wood column size: its slenderness le/d within 50
+// (exactly 50 passes) and its allowable stress Fc' at least the actual
+// stress fc (equality passes). The sizing search proposes only sizes it
+// passes; the pick check and whoever shows a status ask it too.
+
+namespace kelvorin::columns {
+
+inline constexpr float kColumnSlendernessLimit = 50.0f;
+
+struct ColumnVerdict {
+    bool slenderness_ok = false;
+    bool stress_ok = false;
+    bool Passes() const { return slenderness_ok && stress_ok; }
+};
+
+// A slenderness ratio within the limit, as a Single.
+inline bool SlendernessWithinLimit(float slenderness) { return slenderness <= kColumnSlendernessLimit; }
+
+// slenderness: the greater le/d of the two planes, as a Single.
+inline ColumnVerdict JudgeColumn(float slenderness, float fc_actual, float fc_prime)
+{
+    return {.slenderness_ok = SlendernessWithinLimit(slenderness), .stress_ok = fc_prime >= fc_actual};
+}
+
+}  // namespace kelvorin::columns
