@@ -64,10 +64,10 @@ TEST_F(ColumnReportTest, ASixBySixPostShowsEveryFigure)
 {
     Fill(SixBySix());
     const std::pair<const char*, const char*> expected[] = {
-        {"Label21", "5.5"},  {"Label19", "120"},  {"Label29", "1009"}, {"Label39", "1.00"}, {"Label45", "0.69"},
-        {"Label65", "50"},   {"Label25", "22"},   {"Label4", "44%"},   {"Label27", "0.80"}, {"Label31", "0.30"},
-        {"Label33", "1.00"}, {"Label35", "1.00"}, {"Label37", "1.00"}, {"Label41", "1000"}, {"Label43", "1.6"},
-        {"Label47", "30.25"}, {"Label49", "331"}, {"Label55", "694"},  {"Label57", "48%"},  {"Label58", "14.41"},
+        {"Label21", "5.5"},   {"Label19", "120"},  {"Label29", "1009"}, {"Label39", "1.00"}, {"Label45", "0.69"},
+        {"Label65", "50"},    {"Label25", "22"},   {"Label4", "44%"},   {"Label27", "0.80"}, {"Label31", "0.30"},
+        {"Label33", "1.00"},  {"Label35", "1.00"}, {"Label37", "1.00"}, {"Label41", "1000"}, {"Label43", "1.6"},
+        {"Label47", "30.25"}, {"Label49", "331"},  {"Label55", "694"},  {"Label57", "48%"},  {"Label58", "14.41"},
     };
     for (const auto& [label, text] : expected) EXPECT_EQ(Shown(label), text) << label;
     ExpectStatus("Label3", true);
