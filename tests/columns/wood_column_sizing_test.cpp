@@ -143,6 +143,18 @@ TEST_F(ColumnSizingTest, PickFaultLeavesNoEarlierResults)
     EXPECT_EQ(r.column_pick_rejected, 0);
 }
 
+// A box read again beyond the range of a Single ("1e39" lb) is a fault of
+// the pick's arithmetic, not a figure.
+TEST_F(ColumnSizingTest, PickReadsAnOutOfRangeBoxAsAFault)
+{
+    NailedColumn("20000");
+    Type18("cReacText", "1e39");
+    EXPECT_EQ(Check("(4) 2x", "6"), ColumnCheckEnd::Failed);
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.messages()[0].prompt, "Column Pick Calc error");
+    EXPECT_EQ(app.column.results.column_fc_prime, 0.0f);
+}
+
 struct Refusal {
     const char* name;
     const char* type;  // the column type option on Form18
@@ -216,6 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "the same or within 2 inches. Beam and Stringer values require D1 and D2 to be greater than 2 inches "
                 "different.",
                 "D2selected"},
+        Refusal{"BuiltUpBreadthWithControlAnd8BitCharacters", "CNailedButton", false, "(2)\t2x\xA0", "4",
+                "D1 thickness is incorrect for a built-up column.  Please check your entry. It must be typed exactly "
+                "like one of the following: (2) 2x, (3) 2x, (4) 2x, or (5) 2x.",
+                "D1selected"},
         Refusal{"NoColumnType", nullptr, false, "anything", "6", "D2 thickness is incorrect.  Please check your entry.",
                 "D2selected"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string{info.param.name}; });
