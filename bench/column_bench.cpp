@@ -39,7 +39,8 @@ public:
     bool Calc()
     {
         bool completed = false;
-        app_.forms().Run([&] { completed = kelvorin::columns::ColCalc(app_) == kelvorin::columns::ColumnCheckEnd::Completed; });
+        using kelvorin::columns::ColumnCheckEnd;
+        app_.forms().Run([&] { completed = kelvorin::columns::ColCalc(app_) == ColumnCheckEnd::Completed; });
         return completed;
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "column_calc_fixture.h"
+#include "columns/column_verdict.h"
 #include "columns/wood_column_sizing.h"
 
 namespace kelvorin::testing {
@@ -122,6 +123,23 @@ TEST_F(ColumnSizingTest, PickedSizeBeyondTheLimitIsEvaluated)
     Type18("cD1text", "16");
     EXPECT_EQ(Check("(2) 2x", "4"), ColumnCheckEnd::Completed);
     EXPECT_GT(app.column.results.column_fc_prime, 0.0f);
+    EXPECT_FALSE(columns::JudgeColumnResults(app.column.results).slenderness_ok);
+}
+
+// The verdict on picks at 20,000 lb: (4) 2x6 fc 606.06 <= Fc' 681.76, le/d
+// 17.45: passes. (3) 2x10 fc = 20000 / 41.625 = 480.5 <= 486.8: passes;
+// (3) 2x8 fc = 20000 / 32.625 = 613.0 > 495.3: fails on stress only.
+TEST_F(ColumnSizingTest, VerdictOnThePickedSize)
+{
+    NailedColumn("20000");
+    ASSERT_EQ(Check("(4) 2x", "6"), ColumnCheckEnd::Completed);
+    EXPECT_TRUE(columns::JudgeColumnResults(app.column.results).Passes());
+    ASSERT_EQ(Check("(3) 2x", "10"), ColumnCheckEnd::Completed);
+    EXPECT_TRUE(columns::JudgeColumnResults(app.column.results).Passes());
+    ASSERT_EQ(Check("(3) 2x", "8"), ColumnCheckEnd::Completed);
+    const columns::ColumnVerdict verdict = columns::JudgeColumnResults(app.column.results);
+    EXPECT_TRUE(verdict.slenderness_ok);
+    EXPECT_FALSE(verdict.stress_ok);
 }
 
 // A fault in the pick's arithmetic (Fc "0") after a completed pick: the
@@ -242,6 +260,8 @@ TEST_F(ColumnSizingTest, AcceptedBreadthStandsWhenTheDepthIsRefused)
     NailedColumn("20000");
     EXPECT_EQ(Check("(3) 2x", "7"), ColumnCheckEnd::Refused);
     EXPECT_FLOAT_EQ(app.column.results.column_d1_actual, 4.5f);
+    EXPECT_EQ(Check("(3) 2x", "8"), ColumnCheckEnd::Completed);
+    EXPECT_EQ(app.column.results.column_pick_rejected, 0);
 }
 
 // Picks the types accept, as the dimensions they give.
