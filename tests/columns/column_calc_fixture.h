@@ -33,7 +33,7 @@ inline ColumnCriteria TimberColumn()
             .cd = 1, .ke = 1};
 }
 
-class ColumnFormsTest : public ::testing::Test {
+class ColumnCalcFormsTest : public ::testing::Test {
 public:
     void SetUp() override
     {

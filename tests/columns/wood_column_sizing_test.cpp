@@ -17,7 +17,7 @@ using columns::ColumnCheckEnd;
 
 constexpr const char* kNoneWorks = "No columns from the database meet the requirements.";
 
-class ColumnSizingTest : public ColumnFormsTest {
+class ColumnSizingTest : public ColumnCalcFormsTest {
 public:
     // DF-L #2 (1350, 1.6), 8 ft both planes, Ke 1, Cd 1, NDS 2018, as
     // " OK Calculate" stores it and as the criteria form shows it.
