@@ -32,7 +32,10 @@ std::string TextOf(forms::Form& form, std::string_view name)
     return box == nullptr ? std::string{} : box->Text();
 }
 
-float ValueOf(forms::Form& form, std::string_view name) { return numbers::Store(numbers::ReadNumber(TextOf(form, name))); }
+float ValueOf(forms::Form& form, std::string_view name)
+{
+    return numbers::Store(numbers::ReadNumber(TextOf(form, name)));
+}
 
 // The criteria form's boxes again, as " OK Calculate" converts them.
 void ReadInputsAgain(state::App& app)
@@ -104,6 +107,7 @@ ColumnCheckEnd CheckPickedColumn(state::App& app)
         app.platform().ShowMessage(kPickCalcError);
         return ColumnCheckEnd::Failed;
     }
+    values.column_pick_rejected = 0;
     results = values;
     return ColumnCheckEnd::Completed;
 }
