@@ -23,6 +23,23 @@ TEST_F(ColumnPickTest, TheRecordButtonAndMenuShowTheRecordAndKeepThePick)
     }
 }
 
+// The record form becomes active while the pick is still on the screen: so
+// it knows the road fills it anew rather than keeping a record from a file.
+TEST_F(ColumnPickTest, TheRecordShowsBeforeThePickHides)
+{
+    ShowPick();
+    MakeRecordReachable();
+    forms::Form& record = Form("Form19");
+    bool pickShowing = false;
+    const forms::FormHandler activate = record.on_activate;
+    record.on_activate = [&](forms::Form& f) {
+        pickShowing = Form20().Visible();
+        if (activate) activate(f);
+    };
+    Click("Form20", "CmdColReportOK");
+    EXPECT_TRUE(pickShowing);
+}
+
 TEST_F(ColumnPickTest, BackAndTheCriteriaMenuShowTheCriteria)
 {
     for (const char* command : {"backmnu", "MnuCriteria"}) {

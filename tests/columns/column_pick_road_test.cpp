@@ -92,6 +92,34 @@ TEST_F(ColumnPickRoadTest, ARefusedSizeLeavesNoReport)
     EXPECT_EQ(Shown("Label55"), "694");
 }
 
+// Whatever is pasted into the pick boxes is cut to their lengths and refused
+// by the check, never computed.
+TEST_F(ColumnPickRoadTest, HostilePicksAreRefused)
+{
+    struct Hostile {
+        const char* box;
+        std::string text;
+        const char* message;
+    };
+    const Hostile cases[] = {
+        {"D1selected", "\x01\x02", "D1 thickness is incorrect"},
+        {"D1selected", "\xe9x", "D1 thickness is incorrect"},
+        {"D1selected", "6x" + std::string(200, 'x'), "D1 thickness is incorrect"},
+        {"D1selected", "-6x", "D1 thickness is incorrect"},
+        {"D2selected", "1e400", "D2 thickness is incorrect for a 6x column."},
+        {"D2selected", "6,000", "D2 thickness is incorrect for a 6x column."},
+    };
+    for (const Hostile& c : cases) {
+        TypePick("6x", "6", "DF-L #1");
+        Run([&] { Pick(c.box).SetText(""); });
+        forms::user::Paste(Pick(c.box), c.text);
+        EXPECT_LE(Pick(c.box).Text().size(), static_cast<std::size_t>(Pick(c.box).MaxLength())) << c.text;
+        platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(c.message)});
+        UpdateReport();
+        ExpectNoReport();
+    }
+}
+
 // A check that fails on the way (Fc 0: no allowable stress) leaves no figure
 // of this pick or an earlier one.
 TEST_F(ColumnPickRoadTest, AFailedCheckLeavesNoReport)
