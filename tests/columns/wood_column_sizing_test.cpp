@@ -32,7 +32,8 @@ public:
         for (const auto& [box, text] : boxes) Type18(box, text);
         state::ColumnInputs& inputs = app.column.inputs;
         inputs = {.column_p = std::stof(load), .column_height = 8, .column_d1 = 8, .column_d2 = 8,
-                  .column_fc = 1350, .column_e = 1.6f, .column_cd = 1, .column_ke = 1};
+                  .column_fc = 1350, .column_e = 1.6f, .column_cd = 1, .column_ke = 1,
+                  .column_species_text = "DF-L #2", .column_stud_grade_flag = 0};
     }
 
     ColumnCheckEnd Calc()
