@@ -128,6 +128,7 @@ TEST_F(ColumnSizingTest, PickReadsTheFormsOptions)
     Tick("ResetKf");
     Tick("cWetButton");
     Tick("ColIncised");
+    Type18("cD1text", "8");  // the tick sets D1 braced; a user may give it a length again
     EXPECT_EQ(Check("(4) 2x", "6"), ColumnCheckEnd::Completed);
     const state::ColumnResults& r = app.column.results;
     EXPECT_EQ(r.column_wet_flag, -1);
