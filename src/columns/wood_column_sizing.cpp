@@ -83,10 +83,9 @@ ColumnCheckEnd CheckPickedColumn(state::App& app)
 {
     forms::Form& form20 = app.form("Form20");
     state::ColumnResults& results = app.column.results;
-    const ColumnType type = ColumnTypeOn(app.form("Form18"));
-    const bool beam_and_stringer = ColumnCriteriaOf(app).beam_and_stringer;
-    const PickedSize picked =
-        ReadPickedSize(type, beam_and_stringer, TextOf(form20, "D1selected"), TextOf(form20, "D2selected"));
+    const ColumnCriteria options = ColumnCriteriaOf(app);
+    const PickedSize picked = ReadPickedSize(options.type, options.beam_and_stringer, TextOf(form20, "D1selected"),
+                                             TextOf(form20, "D2selected"));
     if (picked.breadth) results.column_d1_actual = numbers::Store(*picked.breadth);
     if (picked.refusal) {
         Refuse(app, *picked.refusal);
