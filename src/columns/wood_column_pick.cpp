@@ -1,144 +1,97 @@
-// Form20's pick: the depth buttons, the three pick boxes and "Update Report",
-// which checks the picked size and fills its report, or leaves the report
-// blank and the record unreachable.
+#include "columns/wood_column_pick.h"
 
-#include <exception>
-#include <string>
-
-#include "columns/wood_column_selection_form.h"
-#include "columns/wood_column_selection_parts.h"
-#include "forms/runtime.h"
-#include "shell/focus_selection.h"
+#include <utility>
+#include <vector>
 
 namespace kelvorin::columns {
+
 namespace {
 
-constexpr const char *kFillFault =
-    "Error calculating column adjustment factors";
+using Choices = std::vector<std::pair<std::string_view, double>>;
 
-// The record stays out of reach until "Update Report" completes again.
-void BlankReport(state::App &app, forms::Form &form) {
-  EnableColumnRecord(form, false);
-  MarkReportStale(form, true);
-  ClearColumnResults(app);
+const Choices kBuiltUpBreadths{{"(2) 2x", 3.0}, {"(3) 2x", 4.5}, {"(4) 2x", 6.0}, {"(5) 2x", 7.5}};
+const Choices kSolid6xBreadths{{"6x", 5.5}, {"8x", 7.5}, {"10x", 9.5}};
+const Choices kSolid2x4xBreadths{{"2x", 1.5}, {"4x", 3.5}};
+const Choices kDimensionDepths{{"4", 3.5}, {"6", 5.5}, {"8", 7.25}, {"10", 9.25}};
+const Choices kSolid6xDepths{{"6", 5.5}, {"8", 7.5}, {"10", 9.5}};
+
+constexpr const char* kBuiltUpBreadthRefusal =
+    "D1 thickness is incorrect for a built-up column.  Please check your entry. It must be typed exactly like "
+    "one of the following: (2) 2x, (3) 2x, (4) 2x, or (5) 2x.";
+constexpr const char* kSolid6xBreadthRefusal =
+    "D1 thickness is incorrect for a solid 6x+ column.  Please check your entry. It must be typed exactly like "
+    "one of the following: 6x, 8x, or 10x.";
+constexpr const char* kSolid2x4xBreadthRefusal =
+    "D1 thickness is incorrect for a solid, dimension lumber 2x or 4x column.  Please check your entry. It must "
+    "be typed exactly like one of the following: 2x, or 4x.";
+constexpr const char* kBuiltUpDepthRefusal =
+    "D2 thickness is incorrect for a built-up column.  Please check your entry. It must be typed exactly like "
+    "one of the following: 4, 6, 8, or 10";
+constexpr const char* kSolid2x4xDepthRefusal =
+    "D2 thickness is incorrect for a 2x or 4x dimension lumber column.  Please check your entry. It must be "
+    "typed exactly like one of the following: 4, 6, 8, or 10";
+constexpr const char* kStringerDepthRefusal =
+    "D2 thickness is incorrect. Only 6x10s are greater than 2 inches in one dimension. 6x6s, 6x8s, etc. use "
+    "the Post and Timber values.";
+constexpr const char* kSolid6xDepthRefusal =
+    "D2 thickness is incorrect for a 6x column.  Please check your entry. It must be typed exactly like one of "
+    "the following: 6, 8, or 10.  Note that when using Post and Timber Values, D1 and D2 must be the same or "
+    "within 2 inches. Beam and Stringer values require D1 and D2 to be greater than 2 inches different.";
+constexpr const char* kNoTypeDepthRefusal = "D2 thickness is incorrect.  Please check your entry.";
+
+std::optional<double> Lookup(const Choices& choices, std::string_view text)
+{
+    for (const auto& [choice, inches] : choices) {
+        if (choice == text) return inches;
+    }
+    return std::nullopt;
 }
 
-// Step 2 of "Update Report": an empty box (no characters at all) is refused.
-bool RefusedAsEmpty(state::App &app, forms::Form &form, const char *box,
-                    const char *message) {
-  if (!form.Ctl(box).Text().empty())
-    return false;
-  app.platform().ShowMessage(message, platform::MsgIcon::None,
-                             platform::MsgButtons::Ok, {.beep = true});
-  form.Ctl(box).SetFocus();
-  EnableColumnRecord(form, false);
-  return true;
+struct Accepted {
+    const Choices* breadths = nullptr;
+    const char* breadth_refusal = "";
+    const Choices* depths = nullptr;
+    const char* depth_refusal = kNoTypeDepthRefusal;
+};
+
+Accepted AcceptedBy(ColumnType type)
+{
+    switch (type) {
+    case ColumnType::Nailed:
+    case ColumnType::Bolted:
+        return {&kBuiltUpBreadths, kBuiltUpBreadthRefusal, &kDimensionDepths, kBuiltUpDepthRefusal};
+    case ColumnType::Solid6x:
+        return {&kSolid6xBreadths, kSolid6xBreadthRefusal, &kSolid6xDepths, kSolid6xDepthRefusal};
+    case ColumnType::Solid2x4x:
+        return {&kSolid2x4xBreadths, kSolid2x4xBreadthRefusal, &kDimensionDepths, kSolid2x4xDepthRefusal};
+    case ColumnType::None:
+        break;
+    }
+    return {};
 }
 
-bool AnyPickBoxEmpty(state::App &app, forms::Form &form) {
-  return RefusedAsEmpty(app, form, "D1selected",
-                        "Please enter a column size for D1") ||
-         RefusedAsEmpty(app, form, "D2selected",
-                        "Please enter a column size for D2") ||
-         RefusedAsEmpty(
-             app, form, "SelectColumnText",
-             "Please enter a column species and grade for your documentation.");
+}  // namespace
+
+PickedSize ReadPickedSize(ColumnType type, bool beam_and_stringer, std::string_view d1_text,
+                          std::string_view d2_text)
+{
+    const Accepted accepted = AcceptedBy(type);
+    PickedSize picked;
+    if (accepted.breadths != nullptr) {
+        picked.breadth = Lookup(*accepted.breadths, d1_text);
+        if (!picked.breadth) {
+            picked.refusal = PickRefusal{accepted.breadth_refusal, "D1selected"};
+            return picked;
+        }
+    }
+    // Beams and stringers come as 6x10 only: an 8 deep one is no such size.
+    if (type == ColumnType::Solid6x && beam_and_stringer && d2_text == "8") {
+        picked.refusal = PickRefusal{kStringerDepthRefusal, "D2selected"};
+        return picked;
+    }
+    if (accepted.depths != nullptr) picked.depth = Lookup(*accepted.depths, d2_text);
+    if (!picked.depth) picked.refusal = PickRefusal{accepted.depth_refusal, "D2selected"};
+    return picked;
 }
 
-// A click on the depth button of row i: its size and the species become the
-// pick, and the report follows at once.
-void PickRow(state::App &app, forms::Form &form, std::int16_t row) {
-  form.Ctl("D1selected").SetText(form.Ctl("ColWid", row).Caption());
-  form.Ctl("D2selected").SetText(form.Ctl("ColDep", row).Caption());
-  form.Ctl("SelectColumnText").SetText(app.column.inputs.column_species_text);
-  EnableColumnRecord(form, false);
-  MarkReportStale(form, false);
-  form.Ctl("NoneWorkLabel").SetCaption("");
-  ClearColumnResults(app);
-  UpdateColumnReport(app);
-}
-
-// A pick box changed: the report no longer belongs to the pick.
-void PickChanged(state::App &app, forms::Form &form) {
-  EnableColumnRecord(form, false);
-  ClearColumnResults(app);
-}
-
-} // namespace
-
-void EnableColumnRecord(forms::Form &form, bool enabled) {
-  form.Ctl("CmdColReportOK").SetEnabled(enabled);
-  form.Ctl("MnuColData").SetEnabled(enabled);
-}
-
-void MarkReportStale(forms::Form &form, bool stale) {
-  form.Ctl("ColPickCmdOK").SetFontBold(stale);
-}
-
-void ClearColumnResults(state::App &app) {
-  forms::Form &form = app.form("Form20");
-  for (const char *label : kColumnReportLabels)
-    form.Ctl(label).SetCaption("");
-}
-
-void ResetColumnPick(state::App &app) {
-  forms::Form &form = app.form("Form20");
-  for (forms::Control *button : form.Array("ColDep"))
-    button->SetCaption("");
-  form.Ctl("D1selected").SetText("");
-  form.Ctl("D2selected").SetText("");
-  form.Ctl("SelectColumnText").SetText("");
-  EnableColumnRecord(form, false);
-}
-
-ColumnCheckEnd UpdateColumnReport(state::App &app) {
-  forms::Form &form = app.form("Form20");
-  form.Ctl("NoneWorkLabel").SetCaption("");
-  if (AnyPickBoxEmpty(app, form))
-    return ColumnCheckEnd::Refused;
-  EnableColumnRecord(form, true);
-  MarkReportStale(form, false);
-  const ColumnCheckEnd end = CheckPickedColumn(app);
-  if (end != ColumnCheckEnd::Completed) {
-    BlankReport(app, form);
-    return end;
-  }
-  try {
-    FillColumnReport(app, form);
-  } catch (const forms::ProgramEnd &) {
-    throw;
-  } catch (const std::exception &) {
-    app.platform().ShowMessage(kFillFault);
-    BlankReport(app, form);
-    return ColumnCheckEnd::Failed;
-  }
-  form.Ctl("CmdColReportOK").SetFocus();
-  return ColumnCheckEnd::Completed;
-}
-
-void InstallColumnPick(state::App &app, forms::Form &form) {
-  for (forms::Control *button : form.Array("ColDep"))
-    button->on_click = [&app, &form](forms::Control &b) {
-      PickRow(app, form, b.Index());
-    };
-  form.Ctl("D1selected").on_change = [&app, &form](forms::Control &) {
-    PickChanged(app, form);
-    MarkReportStale(form, false);
-  };
-  form.Ctl("D2selected").on_change = [&app, &form](forms::Control &) {
-    PickChanged(app, form);
-    MarkReportStale(form, true);
-  };
-  form.Ctl("SelectColumnText").on_change = [&app, &form](forms::Control &) {
-    PickChanged(app, form);
-  };
-  for (const char *box : {"D1selected", "D2selected", "SelectColumnText"})
-    form.Ctl(box).on_got_focus = [&app](forms::Control &) {
-      shell::SelectFocusedText(app);
-    };
-  form.Ctl("ColPickCmdOK").on_click = [&app](forms::Control &) {
-    UpdateColumnReport(app);
-  };
-}
-
-} // namespace kelvorin::columns
+}  // namespace kelvorin::columns

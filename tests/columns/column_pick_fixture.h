@@ -14,65 +14,76 @@ namespace kelvorin::testing {
 
 class ColumnPickTest : public AppTest {
 protected:
-  forms::Form &Form20() { return Form("Form20"); }
-  forms::Control &Pick(const char *name, std::int16_t index = -1) {
-    return Form20().Ctl(name, index);
-  }
+    forms::Form& Form20() { return Form("Form20"); }
+    forms::Control& Pick(const char* name, std::int16_t index = -1) { return Form20().Ctl(name, index); }
 
-  void ShowPick() {
-    Run([&] { Form20().Show(); });
-  }
+    void ShowPick()
+    {
+        Run([&] { Form20().Show(); });
+    }
 
-  // The box emptied by code, then typed into as a user types.
-  void Type(const char *box, const std::string &text) {
-    Run([&] { Pick(box).SetText(""); });
-    if (!text.empty())
-      forms::user::Type(Pick(box), text);
-  }
+    // The box emptied by code, then typed into as a user types.
+    void Type(const char* box, const std::string& text)
+    {
+        Run([&] { Pick(box).SetText(""); });
+        if (!text.empty()) forms::user::Type(Pick(box), text);
+    }
 
-  // A pick typed into the three boxes.
-  void TypePick(const std::string &d1, const std::string &d2,
-                const std::string &species) {
-    Type("D1selected", d1);
-    Type("D2selected", d2);
-    Type("SelectColumnText", species);
-  }
+    // A pick typed into the three boxes.
+    void TypePick(const std::string& d1, const std::string& d2, const std::string& species)
+    {
+        Type("D1selected", d1);
+        Type("D2selected", d2);
+        Type("SelectColumnText", species);
+    }
 
-  void UpdateReport() { forms::user::Click(Pick("ColPickCmdOK")); }
+    void UpdateReport() { forms::user::Click(Pick("ColPickCmdOK")); }
 
-  // Every report label with a caption, as a report that stands has them.
-  void FillReportWith(const std::string &text) {
-    Run([&] {
-      for (const char *label : columns::kColumnReportLabels)
-        Pick(label).SetCaption(text);
-    });
-  }
+    // An option of the column criteria form chosen, a check box ticked or
+    // cleared, from code as the form's own rules set them.
+    void Option(const char* option)
+    {
+        Run([&] { Form("Form18").Ctl(option).SetValue(true); });
+    }
+    void Tick(const char* box, bool ticked)
+    {
+        Run([&] { Form("Form18").Ctl(box).SetValue(static_cast<std::int16_t>(ticked ? 1 : 0)); });
+    }
 
-  std::vector<std::string> ReportCaptions() {
-    std::vector<std::string> captions;
-    for (const char *label : columns::kColumnReportLabels)
-      captions.push_back(Pick(label).Caption());
-    return captions;
-  }
-  bool ReportBlank() {
-    for (const std::string &caption : ReportCaptions())
-      if (!caption.empty())
-        return false;
-    return true;
-  }
+    // Every report label with a caption, as a report that stands has them.
+    void FillReportWith(const std::string& text)
+    {
+        Run([&] {
+            for (const char* label : columns::kColumnReportLabels) Pick(label).SetCaption(text);
+        });
+    }
 
-  // "OK  Select Member" and the record menu move together; a test that
-  // finds them apart fails here.
-  bool RecordReachable() {
-    const bool button = Pick("CmdColReportOK").Enabled();
-    EXPECT_EQ(button, Pick("MnuColData").Enabled())
-        << "the record button and menu disagree";
-    return button;
-  }
-  void MakeRecordReachable() {
-    Run([&] { columns::EnableColumnRecord(Form20(), true); });
-  }
-  bool UpdateBold() { return Pick("ColPickCmdOK").GetFont().bold; }
+    std::vector<std::string> ReportCaptions()
+    {
+        std::vector<std::string> captions;
+        for (const char* label : columns::kColumnReportLabels) captions.push_back(Pick(label).Caption());
+        return captions;
+    }
+    bool ReportBlank()
+    {
+        for (const std::string& caption : ReportCaptions())
+            if (!caption.empty()) return false;
+        return true;
+    }
+
+    // "OK  Select Member" and the record menu move together; a test that
+    // finds them apart fails here.
+    bool RecordReachable()
+    {
+        const bool button = Pick("CmdColReportOK").Enabled();
+        EXPECT_EQ(button, Pick("MnuColData").Enabled()) << "the record button and menu disagree";
+        return button;
+    }
+    void MakeRecordReachable()
+    {
+        Run([&] { columns::EnableColumnRecord(Form20(), true); });
+    }
+    bool UpdateBold() { return Pick("ColPickCmdOK").GetFont().bold; }
 };
 
-} // namespace kelvorin::testing
+}  // namespace kelvorin::testing
