@@ -1,0 +1,17 @@
+#pragma once
+// The "<>" button beside Form18's load duration box steps Cd through
+// 1.00, 1.15 and 1.25 by the value in the box, compared exactly; any other
+// value, an empty box included, starts again at "1.00".
+
+#include <string>
+#include <string_view>
+
+#include "forms/form.h"
+
+namespace kelvorin::columns {
+
+std::string NextDurationText(std::string_view now);
+
+void WireDurationCycle(forms::Form& form18);
+
+}  // namespace kelvorin::columns
