@@ -9,7 +9,6 @@ namespace kelvorin::columns {
 namespace {
 
 using enum ColumnEntryCondition;
-using forms::Alignment;
 
 constexpr std::string_view kHeightRefusal =
     "Please enter a valid numeric value for the column height in feet (and decimal fraction, if any)";
@@ -19,18 +18,18 @@ constexpr std::string_view kKeRefusal =
     "acceptable values for Ke.\r\rMost residential column connections would require a Ke of 1.0.";
 
 constexpr std::array kBoxes{
-    ColumnEntryBox{"cReacText", 7, Alignment::Center, Positive,
+    ColumnEntryBox{"cReacText", Positive,
                    "Please enter a valid numeric value for the column reaction in pounds."},
-    ColumnEntryBox{"cHTtext", 6, Alignment::Center, Positive, kHeightRefusal},
-    ColumnEntryBox{"cD1text", 6, Alignment::Center, NotNegative, kHeightRefusal},
-    ColumnEntryBox{"cD2text", 6, Alignment::Center, NotNegative, kHeightRefusal},
-    ColumnEntryBox{"cFcText", 6, Alignment::Center, Positive,
+    ColumnEntryBox{"cHTtext", Positive, kHeightRefusal},
+    ColumnEntryBox{"cD1text", NotNegative, kHeightRefusal},
+    ColumnEntryBox{"cD2text", NotNegative, kHeightRefusal},
+    ColumnEntryBox{"cFcText", Positive,
                    "Please enter a valid numeric Base Value for the Fc perpendicular to the grain."},
-    ColumnEntryBox{"cEtext", 3, Alignment::Center, PositiveWithPartials,
+    ColumnEntryBox{"cEtext", PositiveWithPartials,
                    "Please enter a valid numeric Base Value for the E (modulus of elasticity)."},
-    ColumnEntryBox{"cDurText", 4, Alignment::Left, PositiveWithPartials,
+    ColumnEntryBox{"cDurText", PositiveWithPartials,
                    "Please enter a valid numeric value for the Duration of Load."},
-    ColumnEntryBox{"cModeText", 4, Alignment::Left, PositiveWithPartials, kKeRefusal},
+    ColumnEntryBox{"cModeText", PositiveWithPartials, kKeRefusal},
 };
 
 bool IsPartialFraction(std::string_view text) { return text == "0" || text == "0." || text == "."; }

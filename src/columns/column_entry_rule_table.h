@@ -1,12 +1,11 @@
 #pragma once
-// The eight criteria boxes of Form18: what each holds at most, how its
-// text is aligned, and which texts its change rule lets stand.
+// The eight criteria boxes of Form18: which texts each box's change rule
+// lets stand, and the message that refuses the others. (Their maximum
+// lengths and alignment come with the form's design.)
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "forms/types.h"
 
 namespace kelvorin::columns {
 
@@ -18,8 +17,6 @@ enum class ColumnEntryCondition {
 
 struct ColumnEntryBox {
     std::string_view name;
-    std::int32_t maxLength;  // also the selection length on focus
-    forms::Alignment alignment;
     ColumnEntryCondition condition;
     std::string_view refusal;
 };

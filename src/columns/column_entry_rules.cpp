@@ -25,8 +25,6 @@ void RunChangeRule(state::App& app, forms::Control& box, const ColumnEntryBox& r
 
 void WireEntryBox(state::App& app, forms::Control& box, const ColumnEntryBox& rule)
 {
-    box.SetMaxLength(rule.maxLength);
-    box.SetAlignment(rule.alignment);
     box.on_change = [&app, &rule](forms::Control& changed) { RunChangeRule(app, changed, rule); };
     box.on_got_focus = [&app](forms::Control&) { shell::SelectFocusedText(app); };
 }

@@ -1,10 +1,8 @@
-#include <exception>
-
 #include "columns/column_criteria_checks.h"
 #include "columns/column_entry_rules.h"
 #include "columns/column_form_reading.h"
+#include "columns/column_trap.h"
 #include "numbers/checked_math.h"
-#include "platform/message.h"
 
 namespace kelvorin::columns {
 namespace {
@@ -54,15 +52,10 @@ ColumnCheckEnd CheckStoreAndSend(state::App& app, const WoodColumnSteps& steps)
 
 ColumnCheckEnd OkCalculateColumn(state::App& app, const WoodColumnSteps& steps)
 {
-    try {
-        return CheckStoreAndSend(app, steps);
-    } catch (const forms::ProgramEnd&) {
-        throw;
-    } catch (const std::exception&) {
-        // The message names no title of its own: the program's title shows.
-        app.platform().ShowMessage("Error in Column OK");
-        return ColumnCheckEnd::Failed;
-    }
+    // The message names no title of its own: the program's title shows.
+    ColumnCheckEnd end = ColumnCheckEnd::Failed;
+    RunColumnStep(app, "Error in Column OK", [&] { end = CheckStoreAndSend(app, steps); });
+    return end;
 }
 
 }  // namespace kelvorin::columns
