@@ -84,6 +84,8 @@ protected:
     {
         Run([&] {
             Ctl("SteelButton").SetValue(true);
+            Ctl("cFcText").SetText("36,000");
+            Ctl("cEtext").SetText("29");
             Ctl("cReacText").SetText("20000");
             Ctl("cHTtext").SetText("12");
             Ctl("cD1text").SetText("12");
