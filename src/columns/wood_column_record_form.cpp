@@ -3,6 +3,8 @@
 namespace kelvorin::columns {
 
 // The record comes with the wood column data record.
-void DesignForm19(state::App& /*app*/, forms::Form& form) { form.SetCaption(" Kelvorin    Wood Column Data Record"); }
+void DesignForm19(state::App & /*app*/, forms::Form &form) {
+  form.SetCaption(" Kelvorin    Wood Column Data Record");
+}
 
-}  // namespace kelvorin::columns
+} // namespace kelvorin::columns

@@ -10,9 +10,9 @@ enum class ColumnCheckEnd { Completed, Refused, Failed };
 
 // ColCalc: the smallest passing depth of every breadth of the column type,
 // as the captions of Form20's depth buttons.
-ColumnCheckEnd ColCalc(state::App& app);
+ColumnCheckEnd ColCalc(state::App &app);
 
 // CheckPickedColumn: the picked size of Form20 evaluated in full.
-ColumnCheckEnd CheckPickedColumn(state::App& app);
+ColumnCheckEnd CheckPickedColumn(state::App &app);
 
-}  // namespace kelvorin::columns
+} // namespace kelvorin::columns

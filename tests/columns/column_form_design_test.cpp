@@ -84,7 +84,9 @@ TEST_F(ColumnFormDesignTest, EveryControlHasItsKindCaptionAndContainer)
         forms::Control* control = Form18().Find(d.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->Kind(), d.kind);
-        if (std::string_view(d.name) != "ColSpeciesCombo") {
+        // The load fills the species and its values.
+        const std::string_view name = d.name;
+        if (name != "ColSpeciesCombo" && name != "cFcText" && name != "cEtext") {
             EXPECT_EQ(control->Caption(), d.caption);
         }
         const forms::Control* container = control->Container();
