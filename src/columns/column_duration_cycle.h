@@ -1,7 +1,6 @@
 #pragma once
 // The "<>" button beside Form18's load duration box steps Cd through
-// 1.00, 1.15 and 1.25 by the value in the box, compared exactly; any other
-// value, an empty box included, starts again at "1.00".
+// 1.00, 1.15 and 1.25 (value_cycle.h).
 
 #include <string>
 #include <string_view>

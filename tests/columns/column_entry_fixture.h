@@ -18,7 +18,6 @@ protected:
     {
         Run([&] { Form("Form18").Show(); });
         platform.ForgetShown();
-        StandInForD1FullyBraced();
     }
 
     forms::Form& Criteria() { return Form("Form18"); }
@@ -92,22 +91,6 @@ protected:
             Ctl("cModeText").SetText("1.00");
         });
         platform.ForgetShown();
-    }
-
-    // TEMPORARY: "D1 Fully Braced" as the value options wire it, until they do.
-    void StandInForD1FullyBraced()
-    {
-        forms::Control& braced = Ctl("ResetKf");
-        if (braced.on_click) return;
-        braced.on_click = [this](forms::Control& box) {
-            if (box.Value() == 1) {
-                Ctl("cD1text").SetText("0");
-                app.platform().ShowMessage(
-                    "Unbraced Height of L1 should be zero as it is fully braced with sheathing.");
-            } else {
-                Ctl("cD1text").SetText("");
-            }
-        };
     }
 
     // " OK Calculate" pressed by the user.
