@@ -18,10 +18,10 @@ void DesignForm18(state::App& app, forms::Form& form)
     design::DesignColumnMenus(form);
     design::DesignCriteriaFrame(form);
     constexpr float kRight = 7440;
-    design::DesignColumnPicture(form, {kRight, 120, 2640, 3720});
+    design::DesignColumnPicture(form, {kRight, 120, 2880, 3720});
     design::DesignCommandButtons(form, kRight, 4020);
-    design::DesignStudPanel(form, {120, 120, 9960, 6840});
-    form.SetClientSize(10200, 7080);
+    design::DesignStudPanel(form, {120, 120, 9960, 6480});
+    form.SetClientSize(10440, 6720);
     WireColumnValueOptions(app, form);
     WireColumnEntryRules(app, form);
     InstallColumnFormEvents(app, form);

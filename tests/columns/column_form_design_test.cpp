@@ -76,9 +76,10 @@ const Designed kDesigned[] = {
 
 class ColumnFormDesignTest : public ColumnFormTest {};
 
+// Loaded, not yet shown: the activation has not set its texts.
 TEST_F(ColumnFormDesignTest, EveryControlHasItsKindCaptionAndContainer)
 {
-    OpenColumns();
+    ShowCriteriaForm();
     for (const Designed& d : kDesigned) {
         SCOPED_TRACE(d.name);
         forms::Control* control = Form18().Find(d.name);
@@ -97,6 +98,82 @@ TEST_F(ColumnFormDesignTest, EveryControlHasItsKindCaptionAndContainer)
     }
     EXPECT_EQ(Form18().Array("Line19").size(), 3u);
     EXPECT_EQ(Form18().Array("bolt").size(), 8u);
+}
+
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    const char* parent;  // "" on the menu bar
+    const char* shortcut;
+};
+
+const MenuItem kMenus[] = {
+    {"Mnufile", "&File", "", ""},
+    {"MnuNewCol", "&New Column", "Mnufile", "Ctrl+N"},
+    {"MnuHyfin", "-", "Mnufile", ""},
+    {"MnuLoadWdCol", "Load Wood Column...", "Mnufile", "Ctrl+W"},
+    {"MnuLdStlCol", "Load Steel Column...", "Mnufile", "Ctrl+S"},
+    {"Mnuhyp", "-", "Mnufile", ""},
+    {"MnuExit", "E&xit Columns", "Mnufile", ""},
+    {"MnuBack", "Standard Columns", "", ""},
+    {"MnuHelp", "&Help", "", ""},
+    {"mnucolexit", "E&xit Columns", "", ""},
+};
+
+TEST_F(ColumnFormDesignTest, TheMenusStandInOrderWithTheirShortcuts)
+{
+    ShowCriteriaForm();
+    std::vector<std::string> order;
+    for (const forms::Control* control : Form18().Controls()) {
+        if (control->Kind() == forms::ControlKind::Menu) order.push_back(control->Name());
+    }
+    std::vector<std::string> expected;
+    for (const MenuItem& item : kMenus) {
+        SCOPED_TRACE(item.name);
+        expected.push_back(item.name);
+        const forms::Control& menu = Form18().Ctl(item.name);
+        EXPECT_EQ(menu.Caption(), item.caption);
+        EXPECT_EQ(menu.Container() == nullptr ? std::string() : menu.Container()->Name(), item.parent);
+        EXPECT_EQ(forms::ShortcutText(menu.MenuShortcut()), item.shortcut);
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_FALSE(Form18().Ctl("MnuBack").Visible());
+}
+
+// Tab goes from entry to entry, past the quick tips, from the project
+// title down the criteria to the buttons.
+TEST_F(ColumnFormDesignTest, TabWalksTheEntriesInReadingOrder)
+{
+    OpenColumns();
+    std::vector<std::string> order;
+    for (const forms::Control* control : app.forms().TabOrder(Form18())) order.push_back(control->Name());
+    EXPECT_THAT(order, ::testing::IsSupersetOf({"ColumnProj", "cReacText", "CmdOK"}));
+    for (const std::string& name : order) EXPECT_THAT(name, ::testing::Not(::testing::StartsWith("Command3D")));
+    const auto at = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("ColumnProj"), at("ColumnDescription"));
+    EXPECT_LT(at("columnID"), at("cReacText"));
+    EXPECT_LT(at("cReacText"), at("cHTtext"));
+    EXPECT_LT(at("cHTtext"), at("cD1text"));
+    EXPECT_LT(at("cD1text"), at("cD2text"));
+    EXPECT_LT(at("cD2text"), at("cFcText"));
+    EXPECT_LT(at("cFcText"), at("cEtext"));
+    EXPECT_LT(at("cEtext"), at("cDurText"));
+    EXPECT_LT(at("cDurText"), at("cModeText"));
+    EXPECT_LT(at("cModeText"), at("CmdOK"));
+    EXPECT_EQ(Form18().ActiveControl(), &Ctl18("ColumnProj"));
+}
+
+// The identification boxes take what the record keeps of them: a paste
+// past the length is cut.
+TEST_F(ColumnFormDesignTest, IdentificationBoxesKeepTheirLengths)
+{
+    OpenColumns();
+    const std::string long_text(100, 'x');
+    for (const auto& [box, length] : {std::pair{"ColumnProj", 35}, {"ColumnDescription", 30}, {"columnID", 25}}) {
+        forms::user::Select(Ctl18(box), 0, 0);
+        forms::user::Paste(Ctl18(box), long_text);
+        EXPECT_EQ(Text18(box).size(), static_cast<std::size_t>(length)) << box;
+    }
 }
 
 }  // namespace

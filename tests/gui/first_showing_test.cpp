@@ -61,7 +61,7 @@ const FirstShowing kFirstShowings[] = {
     {"Form25", 3120,  3855,  {408, 198}, {408, 256}},
     {"Form20", 9480,  6825,  {196, 99},  {196, 157}},
     {"Form10", 6120,  3705,  {308, 203}, {308, 261}},
-    {"Form18", 10320, 7785,  {168, 67},  {168, 125}},
+    {"Form18", 10560, 7425,  {160, 79},  {160, 137}},
     // the start-up form places itself
     {"Form8",  6120,  4905,  {308, 163}, {308, 163}},
     // not centred by the program: the middle of the screen
