@@ -166,6 +166,45 @@ TEST_F(ColumnEntryTest, TypingAFractionPassesThroughItsPartialTexts)
     EXPECT_EQ(platform.beeps(), 2);
 }
 
+TEST_F(ColumnEntryTest, TypedTextsAreJudgedAtEachCharacter)
+{
+    struct Case {
+        std::string typed;
+        Kind boxes;
+        const char* left;      // what stands at the end
+        int refusals;          // beeps, each with the box's message
+    };
+    const Case cases[] = {
+        {"-", kAll, "", 1},
+        {"-5", kAll, "5", 1},      // refused at "-", then "5" stands
+        {"\x01", kAll, "", 0},  // a control character types nothing
+        {"\xe9", kAll, "", 1},  // an 8-bit letter
+        {"1e", kAll, "", 1},       // "1" stands, "1e" is no number
+        {"1e400", kPositive, "400", 1},
+        {"1,5", kNotNegative, "5", 1},
+        // Typing stops at the box's length.
+        {"12345678", kPositive, nullptr, 0},
+        {"12345678", kNotNegative, "123456", 0},
+        {"12345", kPartials, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        for (const BoxSpec& spec : kBoxes) {
+            if (!OfKind(spec.name, c.boxes)) continue;
+            SCOPED_TRACE(std::string(spec.name) + " typed \"" + c.typed + "\"");
+            SetByCode("cD1text", "");
+            SetByCode("cD2text", "");
+            SetByCode("cHTtext", "99");
+            SetByCode(spec.name, "");
+            platform.ForgetShown();
+            for (int i = 0; i < c.refusals; ++i) ExpectMessage(*spec.refusal);
+            TypeOver(spec.name, c.typed);
+            const std::string cut = c.typed.substr(0, static_cast<std::size_t>(spec.maxLength));
+            EXPECT_EQ(Ctl(spec.name).Text(), c.left == nullptr ? cut : std::string(c.left));
+            EXPECT_EQ(platform.beeps(), c.refusals);
+        }
+    }
+}
+
 TEST_F(ColumnEntryTest, TextsWrittenByCodePassTheSameRule)
 {
     SetByCode("cFcText", "36,000");  // the steel preset
