@@ -28,11 +28,11 @@ bool IsNumericEntry(std::string_view text)
 {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) return numbers::IsNumeric(text);
-    // The whole part runs from the first digit to the point or the exponent.
+    // The whole part: the digits and commas from the first digit on.
     const std::size_t start = text.find_first_of("0123456789");
     if (start == std::string_view::npos || start > comma) return false;
-    const std::size_t end = std::min(text.find_first_of(".eE", start), text.size());
-    if (end < comma) return false;
+    const std::size_t end = std::min(text.find_first_not_of("0123456789,", start), text.size());
+    if (text.find(',', end) != std::string_view::npos) return false;
     if (!IsGroupedWholePart(text.substr(start, end - start))) return false;
     std::string plain(text);
     plain.erase(std::remove(plain.begin() + static_cast<std::ptrdiff_t>(start),

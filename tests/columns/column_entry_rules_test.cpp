@@ -115,6 +115,12 @@ TEST_F(ColumnEntryTest, PastedTextsStandOrAreRefusedByTheBoxRule)
         // Thousands grouped in threes stand, as the steel preset of Fc does.
         {kPositive, "36,000", "36,000"},
         {kNotNegative, "1,000", "1,000"},
+        {kPositive, " 1,000 ", kCut},  // stands whole or cut to six
+        {kPositive, "-1,000", nullptr},
+        {kNotNegative, "1,000.5", kCut},
+        {kNotNegative, "1,0000", nullptr},
+        {kNotNegative, "1.000,5", nullptr},
+        {kNotNegative, "1,00,0", nullptr},
         // Text past the box's length is cut to it, then judged.
         {kAll, "12345678", kCut},
         {kAll, "", ""},
