@@ -26,14 +26,14 @@ std::string HeightBelow(const char* plane)
            "height.";
 }
 
-struct BoxSpec {
+struct BoxRule {
     const char* name;
     std::int32_t maxLength;
     forms::Alignment alignment;
     const std::string* refusal;
 };
 
-const BoxSpec kBoxes[] = {
+const BoxRule kBoxes[] = {
     {"cReacText", 7, forms::Alignment::Center, &kReactionRefusal},
     {"cHTtext", 6, forms::Alignment::Center, &kHeightRefusal},
     {"cD1text", 6, forms::Alignment::Center, &kHeightRefusal},
@@ -43,14 +43,6 @@ const BoxSpec kBoxes[] = {
     {"cDurText", 4, forms::Alignment::Left, &kCdRefusal},
     {"cModeText", 4, forms::Alignment::Left, &kKeRefusal},
 };
-
-const BoxSpec& SpecOf(std::string_view name)
-{
-    for (const BoxSpec& spec : kBoxes) {
-        if (name == spec.name) return spec;
-    }
-    throw std::out_of_range(std::string(name));
-}
 
 // How a box's rule judges a text: every box, or one of the three kinds.
 enum Kind { kAll, kPositive, kNotNegative, kPartials };
@@ -70,9 +62,9 @@ bool OfKind(std::string_view box, Kind kind)
 
 TEST_F(ColumnEntryTest, BoxesHoldTheirLengthAndAlignment)
 {
-    for (const BoxSpec& spec : kBoxes) {
-        EXPECT_EQ(Ctl(spec.name).MaxLength(), spec.maxLength) << spec.name;
-        EXPECT_EQ(Ctl(spec.name).Align(), spec.alignment) << spec.name;
+    for (const BoxRule& box : kBoxes) {
+        EXPECT_EQ(Ctl(box.name).MaxLength(), box.maxLength) << box.name;
+        EXPECT_EQ(Ctl(box.name).Align(), box.alignment) << box.name;
     }
 }
 
@@ -126,23 +118,23 @@ TEST_F(ColumnEntryTest, PastedTextsStandOrAreRefusedByTheBoxRule)
         {kAll, "", ""},
     };
     for (const Case& c : cases) {
-        for (const BoxSpec& spec : kBoxes) {
-            if (!OfKind(spec.name, c.boxes)) continue;
-            SCOPED_TRACE(std::string(spec.name) + " \"" + c.pasted + "\"");
+        for (const BoxRule& box : kBoxes) {
+            if (!OfKind(box.name, c.boxes)) continue;
+            SCOPED_TRACE(std::string(box.name) + " \"" + c.pasted + "\"");
             // A height above any unbraced height: leaving its box says nothing.
             SetByCode("cD1text", "");
             SetByCode("cD2text", "");
             SetByCode("cHTtext", "99");
-            SetByCode(spec.name, "1");
+            SetByCode(box.name, "1");
             platform.ForgetShown();
-            const std::string cut = c.pasted.substr(0, static_cast<std::size_t>(spec.maxLength));
+            const std::string cut = c.pasted.substr(0, static_cast<std::size_t>(box.maxLength));
             const char* kept = c.kept == kCut ? cut.c_str() : c.kept;
-            if (kept == nullptr) ExpectMessage(*spec.refusal);
-            PasteOver(spec.name, c.pasted);
-            EXPECT_EQ(Ctl(spec.name).Text(), kept == nullptr ? "" : kept);
+            if (kept == nullptr) ExpectMessage(*box.refusal);
+            PasteOver(box.name, c.pasted);
+            EXPECT_EQ(Ctl(box.name).Text(), kept == nullptr ? "" : kept);
             EXPECT_EQ(platform.beeps(), kept == nullptr ? 1 : 0);
             EXPECT_EQ(platform.messages().size(), kept == nullptr ? 1u : 0u);
-            EXPECT_TRUE(Focused(spec.name));
+            EXPECT_TRUE(Focused(box.name));
         }
     }
 }
@@ -194,18 +186,18 @@ TEST_F(ColumnEntryTest, TypedTextsAreJudgedAtEachCharacter)
         {"12345", kPartials, nullptr, 0},
     };
     for (const Case& c : cases) {
-        for (const BoxSpec& spec : kBoxes) {
-            if (!OfKind(spec.name, c.boxes)) continue;
-            SCOPED_TRACE(std::string(spec.name) + " typed \"" + c.typed + "\"");
+        for (const BoxRule& box : kBoxes) {
+            if (!OfKind(box.name, c.boxes)) continue;
+            SCOPED_TRACE(std::string(box.name) + " typed \"" + c.typed + "\"");
             SetByCode("cD1text", "");
             SetByCode("cD2text", "");
             SetByCode("cHTtext", "99");
-            SetByCode(spec.name, "");
+            SetByCode(box.name, "");
             platform.ForgetShown();
-            for (int i = 0; i < c.refusals; ++i) ExpectMessage(*spec.refusal);
-            TypeOver(spec.name, c.typed);
-            const std::string cut = c.typed.substr(0, static_cast<std::size_t>(spec.maxLength));
-            EXPECT_EQ(Ctl(spec.name).Text(), c.left == nullptr ? cut : std::string(c.left));
+            for (int i = 0; i < c.refusals; ++i) ExpectMessage(*box.refusal);
+            TypeOver(box.name, c.typed);
+            const std::string cut = c.typed.substr(0, static_cast<std::size_t>(box.maxLength));
+            EXPECT_EQ(Ctl(box.name).Text(), c.left == nullptr ? cut : std::string(c.left));
             EXPECT_EQ(platform.beeps(), c.refusals);
         }
     }
@@ -238,12 +230,12 @@ TEST_F(ColumnEntryTest, TheReactionBoxDiscardsATypedCommaWithoutBeep)
 
 TEST_F(ColumnEntryTest, FocusSelectsTheWholeText)
 {
-    for (const BoxSpec& spec : kBoxes) SetByCode(spec.name, "1.2");
-    for (const BoxSpec& spec : kBoxes) {
+    for (const BoxRule& box : kBoxes) SetByCode(box.name, "1.2");
+    for (const BoxRule& box : kBoxes) {
         forms::user::Focus(Ctl("CmdOK"));
-        forms::user::Focus(Ctl(spec.name));
-        EXPECT_EQ(Ctl(spec.name).SelStart(), 0) << spec.name;
-        EXPECT_EQ(Ctl(spec.name).SelLength(), static_cast<std::int32_t>(Ctl(spec.name).Text().size())) << spec.name;
+        forms::user::Focus(Ctl(box.name));
+        EXPECT_EQ(Ctl(box.name).SelStart(), 0) << box.name;
+        EXPECT_EQ(Ctl(box.name).SelLength(), static_cast<std::int32_t>(Ctl(box.name).Text().size())) << box.name;
     }
 }
 
