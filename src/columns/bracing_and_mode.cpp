@@ -1,9 +1,6 @@
 #include "columns/bracing_and_mode.h"
 
-#include <array>
-#include <utility>
-
-#include "numbers/number_reading.h"
+#include "columns/value_cycle.h"
 
 namespace kelvorin::columns {
 
@@ -21,19 +18,10 @@ void ShowSheathingNote(state::App& app) { app.platform().ShowMessage(kSheathingN
 
 std::string NextKeText(const std::string& current)
 {
-    // Compared exactly with the decimal constants, as doubles.
-    static constexpr std::array<std::pair<double, const char*>, 6> kCycle{{
-        {1.0, "1.20"},
-        {1.2, "2.10"},
-        {2.1, "2.40"},
-        {2.4, "0.65"},
-        {0.65, "0.80"},
-        {0.8, "1.00"},
-    }};
-    const double value = numbers::ReadNumber(current);
-    for (const auto& [ke, next] : kCycle)
-        if (value == ke) return next;
-    return "1.00";
+    static constexpr CycleStep kCycle[] = {
+        {1.0, "1.20"}, {1.2, "2.10"}, {2.1, "2.40"}, {2.4, "0.65"}, {0.65, "0.80"}, {0.8, "1.00"},
+    };
+    return NextCycleText(kCycle, current);
 }
 
 }  // namespace kelvorin::columns

@@ -1,9 +1,47 @@
 #include "columns/column_entry_rules.h"
 
-namespace kelvorin::columns {
+#include <string>
 
-// The entry rules and " OK Calculate" come with the column criteria checks.
-void WireColumnEntryRules(state::App& /*app*/, forms::Form& /*form18*/) {}
-void OkCalculateColumn(state::App& /*app*/) {}
+#include "columns/column_duration_cycle.h"
+#include "columns/column_entry_rule_table.h"
+#include "columns/column_height_rule.h"
+#include "columns/column_quick_tips.h"
+#include "columns/column_type_options.h"
+#include "shell/comma_key.h"
+#include "shell/focus_selection.h"
+
+namespace kelvorin::columns {
+namespace {
+
+// A refused text: the beep, the box emptied (its rule lets the empty text
+// stand without a word), then the message; the focus stays.
+void RunChangeRule(state::App& app, forms::Control& box, const ColumnEntryBox& rule)
+{
+    if (ColumnEntryStands(rule.condition, box.Text())) return;
+    app.platform().Beep();
+    box.SetText("");
+    app.platform().ShowMessage(std::string(rule.refusal));
+}
+
+void WireEntryBox(state::App& app, forms::Control& box, const ColumnEntryBox& rule)
+{
+    box.on_change = [&app, &rule](forms::Control& changed) { RunChangeRule(app, changed, rule); };
+    box.on_got_focus = [&app](forms::Control&) { shell::SelectFocusedText(app); };
+}
+
+}  // namespace
+
+void WireColumnEntryRules(state::App& app, forms::Form& form18)
+{
+    for (const ColumnEntryBox& rule : ColumnEntryBoxes()) WireEntryBox(app, form18.Ctl(rule.name), rule);
+    form18.Ctl("cReacText").on_key_press = [&app](forms::Control&, std::int16_t& keyAscii) {
+        shell::RefuseCommaKey(app, keyAscii);
+    };
+    form18.Ctl("cHTtext").on_lost_focus = [&app](forms::Control& height) { RunHeightRule(app, height.form()); };
+    WireColumnTypeOptions(form18);
+    WireDurationCycle(form18);
+    WireColumnQuickTips(app, form18);
+    form18.Ctl("CmdOK").on_click = [&app](forms::Control&) { OkCalculateColumn(app); };
+}
 
 }  // namespace kelvorin::columns

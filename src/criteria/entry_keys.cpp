@@ -6,6 +6,7 @@
 #include "forms/types.h"
 #include "numbers/number_reading.h"
 #include "platform/message.h"
+#include "shell/comma_key.h"
 
 namespace kelvorin::criteria {
 
@@ -22,9 +23,7 @@ void HandleEntryKeyDown(state::App& app, forms::Control& box, const EntryRule& r
 
 void HandleEntryKeyPress(state::App& app, const EntryRule& rule, std::int16_t& keyAscii)
 {
-    if (keyAscii != forms::keys::kComma || !rule.refusesComma) return;
-    keyAscii = 0;
-    app.platform().ShowMessage("Please do not enter comma separators.", platform::MsgIcon::Exclamation);
+    if (rule.refusesComma) shell::RefuseCommaKey(app, keyAscii);
 }
 
 }  // namespace kelvorin::criteria

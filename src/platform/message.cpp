@@ -2,6 +2,16 @@
 
 namespace kelvorin::platform {
 
+std::string JoinMessageLines(std::span<const std::string_view> lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\r';
+        text += lines[i];
+    }
+    return text;
+}
+
 bool Offers(MsgButtons buttons, MsgAnswer answer)
 {
     switch (buttons) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ bool Offers(MsgButtons buttons, MsgAnswer answer);
 // The answer of closing the box without choosing: Cancel where there is
 // one, else the box's "safe" button (Ok, No, Abort).
 MsgAnswer DismissAnswer(MsgButtons buttons);
+
+// A prompt kept as a table of lines: each line ends with a carriage return
+// (no line feed) but the last, so an empty line in the table is two
+// carriage returns in a row.
+std::string JoinMessageLines(std::span<const std::string_view> lines);
 
 // The prompt with "\r\n" and lone "\r" turned into "\n", for toolkits that
 // break lines on line feeds.

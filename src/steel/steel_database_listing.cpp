@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/message.h"
-#include "steel/message_lines.h"
 #include "steel/steel_family_options.h"
 
 namespace kelvorin::steel {
@@ -118,7 +117,7 @@ std::span<const std::string_view> LinesOf(SteelFamily family)
 
 }  // namespace
 
-std::string DatabaseListing(SteelFamily family) { return JoinMessageLines(LinesOf(family)); }
+std::string DatabaseListing(SteelFamily family) { return platform::JoinMessageLines(LinesOf(family)); }
 
 void ShowSteelDatabase(state::App& app)
 {

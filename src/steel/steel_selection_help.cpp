@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "steel/message_lines.h"
+#include "platform/message.h"
 
 namespace kelvorin::steel {
 namespace {
@@ -42,9 +42,9 @@ constexpr std::array<std::string_view, 13> kSizeEntryHelp{
 
 }  // namespace
 
-std::string CandidateListHelpText() { return JoinMessageLines(kCandidateListHelp); }
+std::string CandidateListHelpText() { return platform::JoinMessageLines(kCandidateListHelp); }
 
-std::string SizeEntryHelpText() { return JoinMessageLines(kSizeEntryHelp); }
+std::string SizeEntryHelpText() { return platform::JoinMessageLines(kSizeEntryHelp); }
 
 void InstallSelectionHelp(state::App& app, forms::Form& form)
 {

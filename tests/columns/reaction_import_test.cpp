@@ -2,6 +2,8 @@
 // R1 = 412.5 lb rounds half away from zero to 413; doubled 825. A reaction
 // of 0 writes "0" for R1 alone (format "###0") and an empty box otherwise
 // ("####"); R2 = 1249.5 lb gives 1250 and doubled 2499 with no comma.
+// The reaction box's own rule then refuses a "0" or a negative reaction:
+// the beep, the box emptied and its message.
 
 #include "column_form_fixture.h"
 
@@ -15,6 +17,7 @@ struct ImportCase {
     bool use_r2;
     bool doubled;
     const char* reaction;
+    bool refused = false;  // the text written, which the box's rule refuses
 };
 
 class ReactionImportTest : public ColumnFormTest, public ::testing::WithParamInterface<ImportCase> {
@@ -40,8 +43,13 @@ TEST_P(ReactionImportTest, WritesTheChosenReactionAsAWholeNumber)
     app.analysis.r1 = c.r1;
     app.analysis.r2 = c.r2;
     Fill18({{"cReacText", "999"}});
+    if (c.refused) {
+        platform.ExpectMessage({platform::MsgAnswer::Ok,
+                                "Please enter a valid numeric value for the column reaction in pounds.", "Kelvorin"});
+    }
     Import(c.use_r2, c.doubled);
-    EXPECT_EQ(Text18("cReacText"), c.reaction);
+    EXPECT_EQ(Text18("cReacText"), c.refused ? "" : c.reaction);
+    EXPECT_EQ(platform.beeps(), c.refused ? 1 : 0);
     EXPECT_EQ(Text18("cDurText"), "1.15");
     EXPECT_FALSE(Ctl18("ImportReaction").Visible());
 }
@@ -52,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ImportCase{"R1Doubled", 412.5f, 0, false, true, "825"},
                       ImportCase{"R2", 0, 1249.5f, true, false, "1250"},
                       ImportCase{"R2Doubled", 0, 1249.5f, true, true, "2499"},
-                      ImportCase{"R1Zero", 0, 0, false, false, "0"},
+                      ImportCase{"R1Zero", 0, 0, false, false, "0", true},
                       ImportCase{"R1ZeroDoubled", 0, 0, false, true, ""},
                       ImportCase{"R2Zero", 0, 0, true, false, ""},
                       ImportCase{"R2ZeroDoubled", 0, 0, true, true, ""},
-                      ImportCase{"R1Uplift", -412.5f, 0, false, false, "-413"}),
+                      ImportCase{"R1Uplift", -412.5f, 0, false, false, "-413", true}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ColumnFormTest, WithoutABeamTheImportSaysSoAndChangesNothing)
