@@ -163,5 +163,18 @@ TEST_F(ColumnFormDesignTest, TabWalksTheEntriesInReadingOrder)
     EXPECT_EQ(Form18().ActiveControl(), &Ctl18("ColumnProj"));
 }
 
+// The identification boxes take what the record keeps of them: a paste
+// past the length is cut.
+TEST_F(ColumnFormDesignTest, IdentificationBoxesKeepTheirLengths)
+{
+    OpenColumns();
+    const std::string long_text(100, 'x');
+    for (const auto& [box, length] : {std::pair{"ColumnProj", 35}, {"ColumnDescription", 30}, {"columnID", 25}}) {
+        forms::user::Select(Ctl18(box), 0, 0);
+        forms::user::Paste(Ctl18(box), long_text);
+        EXPECT_EQ(Text18(box).size(), static_cast<std::size_t>(length)) << box;
+    }
+}
+
 }  // namespace
 }  // namespace kelvorin::testing
