@@ -13,30 +13,49 @@ namespace {
 class WoodColumnPickFaceTest : public AppViewTest {
 protected:
     void SetUp() override { UseScreen(1280, 1024); }
+
+    // A DF-L #1 post and timber column under 10,000 lb, NDS 2018, unbraced
+    // over the height given in both planes, with the search's captions.
+    forms::Form& PostOfHeight(const char* feet)
+    {
+        app.nds.SetFlag(state::Nds::E2018, -1);
+        forms::Form& form18 = app.form("Form18");
+        forms::Form& form20 = app.form("Form20");
+        app.forms().Run([&] {
+            form18.Ctl("TimberButton").SetValue(true);
+            form18.Ctl("CSolidButton").SetValue(true);
+            const std::pair<const char*, const char*> boxes[] = {
+                {"cReacText", "10000"}, {"cHTtext", feet}, {"cD1text", feet},    {"cD2text", feet},
+                {"cFcText", "1000"},    {"cEtext", "1.6"}, {"cDurText", "1.00"}, {"cModeText", "1.00"}};
+            for (const auto& [box, text] : boxes) form18.Ctl(box).SetText(text);
+            app.column.inputs.column_species_text = "DF-L #1";
+            form20.Show();
+            form20.Ctl("ColDep", 2).SetCaption("6");
+            form20.Ctl("ColDep", 3).SetCaption("8");
+            form20.Ctl("ColDep", 4).SetCaption("10");
+        });
+        return form20;
+    }
 };
 
 TEST_F(WoodColumnPickFaceTest, APickWithItsReport)
 {
-    app.nds.SetFlag(state::Nds::E2018, -1);
-    forms::Form& form18 = app.form("Form18");
-    forms::Form& form20 = app.form("Form20");
-    app.forms().Run([&] {
-        form18.Ctl("TimberButton").SetValue(true);
-        form18.Ctl("CSolidButton").SetValue(true);
-        const std::pair<const char*, const char*> boxes[] = {
-            {"cReacText", "10000"}, {"cHTtext", "10"}, {"cD1text", "10"},    {"cD2text", "10"},
-            {"cFcText", "1000"},    {"cEtext", "1.6"}, {"cDurText", "1.00"}, {"cModeText", "1.00"}};
-        for (const auto& [box, text] : boxes) form18.Ctl(box).SetText(text);
-        app.column.inputs.column_species_text = "DF-L #1";
-        form20.Show();
-        form20.Ctl("ColDep", 2).SetCaption("6");
-        form20.Ctl("ColDep", 3).SetCaption("8");
-        form20.Ctl("ColDep", 4).SetCaption("10");
-    });
+    forms::Form& form20 = PostOfHeight("10");
     forms::user::Click(form20.Ctl("ColDep", 2));
     EXPECT_EQ(form20.Ctl("Label55").Caption(), "694");
     ExpectControlsInsideTheWindow(form20, " Kelvorin   Wood Column Selection Form 2");
     Shoot(form20, "Form20_report");
+}
+
+// 30 ft: le/d = 360 / 5.5 = 65.5, shown "65" and failing in dark red italics.
+TEST_F(WoodColumnPickFaceTest, ATooSlenderPick)
+{
+    forms::Form& form20 = PostOfHeight("30");
+    forms::user::Click(form20.Ctl("ColDep", 2));
+    EXPECT_EQ(form20.Ctl("Label25").Caption(), "65");
+    EXPECT_EQ(form20.Ctl("Label3").Caption(), "Fail");
+    ExpectControlsInsideTheWindow(form20);
+    Shoot(form20, "Form20_slender");
 }
 
 }  // namespace
