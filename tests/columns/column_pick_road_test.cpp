@@ -125,7 +125,7 @@ TEST_F(ColumnPickRoadTest, HostilePicksAreRefused)
 TEST_F(ColumnPickRoadTest, AFailedCheckLeavesNoReport)
 {
     forms::user::Click(Pick("ColDep", 2));
-    Run([&] { Form("Form18").Ctl("cFcText").SetText("0"); });
+    Run([&] { Form("Form18").Ctl("cFcText").SetText(""); });
     platform.ExpectMessage({platform::MsgAnswer::Ok, std::string("Column Pick Calc error"), "Kelvorin"});
     UpdateReport();
     ExpectNoReport();

@@ -169,13 +169,13 @@ TEST_F(ColumnSizingTest, VerdictOnThePickedSize)
     EXPECT_FALSE(verdict.stress_ok);
 }
 
-// A fault in the pick's arithmetic (Fc "0") after a completed pick: the
+// A fault in the pick's arithmetic (Fc emptied after the search) after a completed pick: the
 // message, and no figure of the earlier pick left to show.
 TEST_F(ColumnSizingTest, PickFaultLeavesNoEarlierResults)
 {
     NailedColumn("20000");
     ASSERT_EQ(Check("(4) 2x", "6"), ColumnCheckEnd::Completed);
-    Type18("cFcText", "0");
+    Type18("cFcText", "");
     EXPECT_EQ(Check("(5) 2x", "8"), ColumnCheckEnd::Failed);
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.messages()[0].prompt, "Column Pick Calc error");
