@@ -60,6 +60,15 @@ def data_record(marker):
     return b
 
 
+def wood_column():
+    b = blank(1514, [])
+    put_int(b, 0, 777)
+    put_text(b, 2, b"Seed job")
+    put_text(b, 517, b"12000")
+    put_text(b, 919, b"Seed note")
+    return b
+
+
 def scl_defaults(last, marker=113):
     b = bytearray(244)
     put_int(b, 0, marker)
@@ -110,6 +119,7 @@ seeds = {
     "criteria": [criteria(m) for m in (-11, -12, -13, -2007)],
     "custom_values": [values()],
     "data_record": [data_record(556), data_record(555)],
+    "wood_column": [wood_column()],
 }
 hostile = [b"", b"\x29", bytes(criteria(-2007))[:1614], bytes(values()), bytes(data_record(556))]
 nan = bytearray(criteria(-2007))

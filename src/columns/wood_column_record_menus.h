@@ -1,0 +1,16 @@
+#pragma once
+// The wood column data record form's commands: print and save through the
+// report header form, load and copy through the record files, and the ways
+// back into the column road.
+
+#include "forms/form.h"
+#include "state/app.h"
+
+namespace kelvorin::columns {
+
+void WireWoodColumnRecordCommands(state::App& app, forms::Form& form);
+
+// "E&xit Columns": the column forms unloaded, the criteria form shown.
+void ExitColumnsFromRecord(state::App& app);
+
+}  // namespace kelvorin::columns
