@@ -59,6 +59,7 @@ const FirstShowing kFirstShowings[] = {
     {"Form22", 9120,  7605,  {208, 73},  {208, 131}},
     {"Form24", 5400,  3345,  {332, 215}, {332, 273}},
     {"Form25", 3120,  3855,  {408, 198}, {408, 256}},
+    {"Form19", 9270,  7950,  {203, 61},  {203, 119}},
     // the start-up form places itself
     {"Form8",  6120,  4905,  {308, 163}, {308, 163}},
     // not centred by the program: the middle of the screen
@@ -69,7 +70,6 @@ const FirstShowing kFirstShowings[] = {
     {"Form21", 9360,  4635,  {200, 230}, {200, 230}},
     {"Form10", 4800,  3600,  {352, 264}, {352, 264}},
     {"Form18", 4800,  3600,  {352, 264}, {352, 264}},
-    {"Form19", 4800,  3600,  {352, 264}, {352, 264}},
     {"Form20", 4800,  3600,  {352, 264}, {352, 264}},
 };
 // clang-format on
