@@ -1,18 +1,32 @@
 #include "columns/column_criteria_form.h"
 
+#include "columns/column_criteria_commands.h"
+#include "columns/column_criteria_design.h"
 #include "columns/column_entry_rules.h"
 #include "columns/column_values.h"
 
 namespace kelvorin::columns {
 
-// The form's design, load, activation and menus come with the column criteria.
+std::string WoodColumnCaption(const state::App& app)
+{
+    return " Kelvorin Column Criteria Form 1  NDS " + std::to_string(state::NdsYear(app.nds.NamedInCaptions()));
+}
+
 void DesignForm18(state::App& app, forms::Form& form)
 {
     form.SetCaption(" Kelvorin     Column Criteria Form 1");
+    design::DesignColumnMenus(form);
+    design::DesignCriteriaFrame(form);
+    constexpr float kRight = 7440;
+    design::DesignColumnPicture(form, {kRight, 120, 2880, 3720});
+    design::DesignCommandButtons(form, kRight, 4020);
+    design::DesignStudPanel(form, {120, 120, 9960, 6480});
+    form.SetClientSize(10440, 6720);
     WireColumnValueOptions(app, form);
     WireColumnEntryRules(app, form);
+    InstallColumnFormEvents(app, form);
+    InstallColumnMenus(app, form);
+    InstallReactionImport(app, form);
 }
-
-void ResetForNewColumn(state::App& /*app*/) {}
 
 }  // namespace kelvorin::columns

@@ -78,6 +78,10 @@ void InstallForm1Menus(state::App& app, forms::Form& form)
     OnClick(form, "MnuCalculator", [&app] { app.form("Form25").Show(); });
     OnClick(form, "NoteButton", [&app, &form] { AddNotes(app, form); });
     OnClick(form, "mnudefaultSet", [&app] { ShowDefaultSettings(app); });
+    OnClick(form, "MnuColDesign", [&app, &form] {
+        app.form("Form18").Show();
+        form.Hide();
+    });
     OnClick(form, "MnuHelp", [&app, &form] { shell::OpenHelp(app, form); });
     OnClick(form, "MnuexitKV", [&app] { shell::ConfirmExit(app); });
     files::InstallCriteriaFileMenus(app, form);

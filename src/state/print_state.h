@@ -22,6 +22,10 @@ struct RecordFileCommands {
     std::function<bool(App&)> save_column_record;
     std::function<bool(App&)> open_column_record;
     std::function<bool(App&)> save_steel_column_record;
+    // Ask for a "*.Col" or "*.SCo" file and fill the wood or steel column
+    // data record form from it; true when the record was loaded.
+    std::function<bool(App&)> open_column_record;
+    std::function<bool(App&)> open_steel_column_record;
     std::function<bool(App&)> copy_beam_record_to_clipboard;
     std::function<bool(App&)> copy_wood_column_to_clipboard;
 };

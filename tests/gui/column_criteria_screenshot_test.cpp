@@ -1,0 +1,69 @@
+// The column criteria form through the Qt view, opened by "&Columns" on the
+// criteria form: its wood layout, the import frame opened after a beam, and
+// the least steel column form. Every visible control stands inside the
+// window, and a picture of each goes to the folder named by
+// KELVORIN_SHOT_DIR.
+
+#include <gtest/gtest.h>
+
+#include "app_view_fixture.h"
+#include "forms/user_input.h"
+
+namespace kelvorin::gui::testing {
+namespace {
+
+namespace user = forms::user;
+
+class ColumnCriteriaFaceTest : public AppViewTest {
+protected:
+    void SetUp() override { UseScreen(1024, 768); }
+
+    forms::Form& OpenColumns()
+    {
+        app.forms().Run([&] { app.form("Form1").Show(); });
+        user::Click(app.form("Form1").Ctl("MnuColDesign"));
+        return app.form("Form18");
+    }
+};
+
+TEST_F(ColumnCriteriaFaceTest, TheWoodLayout)
+{
+    forms::Form& form18 = OpenColumns();
+    ExpectPainted(form18);
+    ExpectClientSize(form18, 10440, 6720);
+    ExpectControlsInsideTheWindow(form18);
+    ExpectOnScreen(form18, {"Frame3D1", "ColumnProj", "cReacText", "ColSpeciesCombo", "ValueTypeFrame", "ColTypeFrame",
+                            "CmdOK", "Command1", "Command3D1", "Command3D13"});
+    ExpectOnScreen(form18, {"WindFrame", "ImportReaction", "ImportButton", "SteelInfoLabel"}, false);
+    Shoot(form18, "Form18_wood");
+}
+
+TEST_F(ColumnCriteriaFaceTest, TheImportFrameAfterABeam)
+{
+    app.analysis.v = 1200;
+    forms::Form& form18 = OpenColumns();
+    user::Click(form18.Ctl("ImportButton"));
+    ExpectOnScreen(form18, {"ImportReaction", "OptionR1", "OptionR2", "DblReaction", "CmdImportOK", "CmdImportCancel"});
+    ExpectControlsInsideTheWindow(form18);
+    Shoot(form18, "Form18_import");
+}
+
+TEST_F(ColumnCriteriaFaceTest, TheStudPanelStandsInsideTheWindow)
+{
+    forms::Form& form18 = OpenColumns();
+    app.forms().Run([&] { form18.Ctl("WindFrame").SetVisible(true); });
+    ExpectControlsInsideTheWindow(form18);
+    Shoot(form18, "Form18_stud_panel");
+}
+
+TEST_F(ColumnCriteriaFaceTest, TheLeastSteelColumnForm)
+{
+    OpenColumns();
+    app.forms().Run([&] { app.form("Form10").Show(); });
+    forms::Form& form10 = app.form("Form10");
+    ExpectControlsInsideTheWindow(form10, "Kelvorin    Steel Column Selection Form 2");
+    Shoot(form10, "Form10_least");
+}
+
+}  // namespace
+}  // namespace kelvorin::gui::testing
