@@ -7,6 +7,6 @@
 
 namespace kelvorin::columns {
 
-void DesignForm19(state::App& app, forms::Form& form);
+void DesignForm19(state::App &app, forms::Form &form);
 
-}  // namespace kelvorin::columns
+} // namespace kelvorin::columns

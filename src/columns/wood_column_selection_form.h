@@ -2,6 +2,7 @@
 // The wood column selection form Form20: the sizes the search proposes, the
 // pick and the report of the picked size.
 
+#include "columns/wood_column_sizing.h"
 #include "forms/form.h"
 #include "state/app.h"
 
@@ -13,5 +14,10 @@ void DesignForm20(state::App& app, forms::Form& form);
 void ClearColumnResults(state::App& app);
 // Blanks the depth buttons and the pick before a new search.
 void ResetColumnPick(state::App& app);
+
+// "Update Report": checks the pick and fills the report. Completed only when
+// the report stands; otherwise the report is blank and the record
+// unreachable.
+ColumnCheckEnd UpdateColumnReport(state::App& app);
 
 }  // namespace kelvorin::columns

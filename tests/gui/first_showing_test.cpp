@@ -62,6 +62,7 @@ const FirstShowing kFirstShowings[] = {
     {"Form10", 6120,  3705,  {308, 203}, {308, 261}},
     {"Form18", 10560, 7425,  {160, 79},  {160, 137}},
     {"Form19", 9270,  7950,  {203, 61},  {203, 119}},
+    {"Form20", 9480,  6825,  {196, 99},  {196, 157}},
     // the start-up form places itself
     {"Form8",  6120,  4905,  {308, 163}, {308, 163}},
     // not centred by the program: the middle of the screen
@@ -70,7 +71,6 @@ const FirstShowing kFirstShowings[] = {
     {"Form13", 9480,  7605,  {196, 131}, {196, 131}},
     {"Form17", 6525,  3420,  {295, 270}, {295, 270}},
     {"Form21", 9360,  4635,  {200, 230}, {200, 230}},
-    {"Form20", 4800,  3600,  {352, 264}, {352, 264}},
 };
 // clang-format on
 

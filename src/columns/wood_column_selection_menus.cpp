@@ -1,0 +1,59 @@
+// Form20's menus and its way on to the data record, back to the criteria,
+// to the notes and to help.
+
+#include "columns/column_criteria_form.h"
+#include "columns/wood_column_selection_parts.h"
+#include "shell/exit_question.h"
+#include "shell/help_form.h"
+
+namespace kelvorin::columns {
+namespace {
+
+void ShowDataRecord(state::App& app, forms::Form& form)
+{
+    app.form("Form19").Show();
+    form.Hide();
+}
+
+void BackToCriteria(state::App& app, forms::Form& form)
+{
+    form.Hide();
+    app.form("Form18").Show();
+}
+
+void NewColumn(state::App& app, forms::Form& form)
+{
+    app.form("Form18").Show();
+    form.Hide();
+    ResetForNewColumn(app);
+}
+
+// Leaves the column road: a wood record in hand is no longer the report
+// header form's, and every column form starts afresh next time.
+void ExitColumns(state::App& app)
+{
+    if (app.printing.print_dispatch == state::RecordKind::WoodColumn)
+        app.printing.print_dispatch = state::RecordKind::Beam;
+    for (const char* name : {"Form18", "Form19", "Form20", "Form10", "Form23", "Form28"})
+        app.forms().UnloadIfLoaded(name);
+    app.form("Form1").Show();
+}
+
+}  // namespace
+
+void InstallColumnPickMenus(state::App& app, forms::Form& form)
+{
+    const auto record = [&app, &form](forms::Control&) { ShowDataRecord(app, form); };
+    form.Ctl("CmdColReportOK").on_click = record;
+    form.Ctl("MnuColData").on_click = record;
+    const auto back = [&app, &form](forms::Control&) { BackToCriteria(app, form); };
+    form.Ctl("backmnu").on_click = back;
+    form.Ctl("MnuCriteria").on_click = back;
+    form.Ctl("MnuNew").on_click = [&app, &form](forms::Control&) { NewColumn(app, form); };
+    form.Ctl("MnuExit").on_click = [&app](forms::Control&) { ExitColumns(app); };
+    form.Ctl("MnuHelp").on_click = [&app, &form](forms::Control&) { shell::OpenHelp(app, form); };
+    form.Ctl("Command2").on_click = [&app](forms::Control&) { app.form("Form21").Show(); };
+    shell::InstallCloseRule(app, form);
+}
+
+}  // namespace kelvorin::columns
