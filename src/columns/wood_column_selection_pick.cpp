@@ -95,6 +95,7 @@ ColumnCheckEnd UpdateColumnReport(state::App& app)
     if (AnyPickBoxEmpty(app, form)) return ColumnCheckEnd::Refused;
     EnableColumnRecord(form, true);
     MarkReportStale(form, false);
+    app.column.results.column_pick_rejected = 0;
     const ColumnCheckEnd end = CheckPickedColumn(app);
     if (end != ColumnCheckEnd::Completed) {
         BlankReport(app, form);

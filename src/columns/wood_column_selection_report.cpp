@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "columns/column_verdict.h"
 #include "columns/wood_column_selection_parts.h"
 #include "columns/wood_column_selection_values.h"
 #include "numbers/checked_math.h"
@@ -16,8 +17,6 @@ namespace kelvorin::columns {
 namespace {
 
 using numbers::FormatNumber;
-
-constexpr double kSlendernessLimit = 50;
 
 void SetStatus(forms::Control& label, bool passes)
 {
@@ -48,16 +47,17 @@ void FillGoverningPlane(forms::Form& form, const ColumnReportValues& v)
                                  : "D2 controls, d is the actual column width for D2.");
 }
 
-// The slenderness row: the greater ratio of the two planes against 50.
-void FillSlenderness(forms::Form& form, const ColumnReportValues& v)
+// The slenderness row: the greater ratio of the two planes, le in the whole
+// inches shown, against the limit. Returns the ratio shown.
+double FillSlenderness(forms::Form& form, const ColumnReportValues& v)
 {
-    form.Ctl("Label65").SetCaption("50");
+    form.Ctl("Label65").SetCaption(FormatNumber(kColumnSlendernessLimit, "##"));
     const bool braced = v.d1.le == 0 && v.d2.le == 0;
     const double ratio = braced ? 0 : std::max(ShownSlenderness(v.d1), ShownSlenderness(v.d2));
     form.Ctl("Label25").SetCaption(braced ? "0" : FormatNumber(ratio, "##"));
     const double shown = numbers::ReadNumber(form.Ctl("Label25").Caption());
-    SetStatus(form.Ctl("Label3"), shown <= kSlendernessLimit);
-    form.Ctl("Label4").SetCaption(FormatNumber(shown / kSlendernessLimit * 100, "##0") + "%");
+    form.Ctl("Label4").SetCaption(FormatNumber(shown / kColumnSlendernessLimit * 100, "##0") + "%");
+    return shown;
 }
 
 // The wet service and incising factors, each plain or their product.
@@ -86,7 +86,6 @@ void FillStress(forms::Form& form, const ColumnReportValues& v)
     form.Ctl("Label47").SetCaption(FormatNumber(v.a, "##.0#"));
     form.Ctl("Label49").SetCaption(FormatNumber(v.fc_actual, "###"));
     form.Ctl("Label55").SetCaption(FormatNumber(v.fc_prime, "###"));
-    SetStatus(form.Ctl("Label56"), v.fc_actual <= v.fc_prime);
     const float ratio = numbers::Store(numbers::Divide(v.fc_actual, v.fc_prime) * 100);
     form.Ctl("Label57").SetCaption(FormatNumber(ratio, "##") + "%");
     form.Ctl("Label58").SetCaption(FormatNumber(v.a_req, "##.0#"));
@@ -96,15 +95,19 @@ void FillStress(forms::Form& form, const ColumnReportValues& v)
 
 void FillColumnReport(state::App& app, forms::Form& form)
 {
-    ColumnReportValues v = ReportValuesOf(app);
-    if (v.d1.le == 0 && v.d2.le == 0) v.d1.fc_e = v.d2.fc_e = 0;
+    state::ColumnResults& results = app.column.results;
+    if (results.column_le1 == 0 && results.column_le2 == 0) results.column_fce1 = results.column_fce2 = 0;
+    const ColumnReportValues v = ReportValuesOf(app);
     FillGoverningPlane(form, v);
-    FillSlenderness(form, v);
+    const double shownSlenderness = FillSlenderness(form, v);
     form.Ctl("Label27").SetCaption(FormatNumber(v.c, "0.00"));
     form.Ctl("Label31").SetCaption(FormatNumber(v.kc_e, "0.00#"));
     form.Ctl("Label33").SetCaption(FormatNumber(v.kf, "0.00"));
     FillServiceFactors(app, form, v);
     FillStress(form, v);
+    const ColumnVerdict verdict = JudgeColumn(numbers::Store(shownSlenderness), v.fc_actual, v.fc_prime);
+    SetStatus(form.Ctl("Label3"), verdict.slenderness_ok);
+    SetStatus(form.Ctl("Label56"), verdict.stress_ok);
 }
 
 }  // namespace kelvorin::columns
