@@ -73,16 +73,6 @@ void GoTo(state::App& app, forms::Form& record, const char* destination)
 
 }  // namespace
 
-void ExitColumnsFromRecord(state::App& app)
-{
-    if (app.forms().IsLoaded("Form19")) EnableGoto(app.form("Form19"));
-    if (app.printing.print_dispatch == state::RecordKind::WoodColumn) {
-        records::HandOverRecord(app, state::RecordKind::Beam);
-    }
-    for (const char* name : {"Form18", "Form19", "Form20", "Form10", "Form23"}) app.forms().UnloadIfLoaded(name);
-    app.form("Form1").Show();
-}
-
 void WireWoodColumnRecordCommands(state::App& app, forms::Form& form)
 {
     form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
@@ -95,7 +85,7 @@ void WireWoodColumnRecordCommands(state::App& app, forms::Form& form)
     OnClick(form, "MnuLoad", [&app, &form] { Load(app, form); });
     OnClick(form, "MnuCopyClipWd", [&app] { Call(app, app.printing.record_files.copy_wood_column_to_clipboard); });
     OnClick(form, "MnuNew", [&app, &form] { NewColumn(app, form); });
-    OnClick(form, "MnuExit", [&app] { ExitColumnsFromRecord(app); });
+    OnClick(form, "MnuExit", [&app] { ExitColumns(app); });
     OnClick(form, "MnuBack", [&app, &form] { GoTo(app, form, "Form18"); });
     OnClick(form, "MnuSelect", [&app, &form] { GoTo(app, form, "Form20"); });
     OnClick(form, "backmnu", [&app, &form] { GoTo(app, form, "Form20"); });

@@ -10,7 +10,4 @@ namespace kelvorin::columns {
 
 void WireWoodColumnRecordCommands(state::App& app, forms::Form& form);
 
-// "E&xit Columns": the column forms unloaded, the criteria form shown.
-void ExitColumnsFromRecord(state::App& app);
-
 }  // namespace kelvorin::columns

@@ -1,21 +1,6 @@
 #include "columns/wood_column_record_values.h"
 
 namespace kelvorin::columns {
-namespace {
-
-// The effective lengths and Fc' of the evaluated size, once the results
-// hold them.
-template <typename Results>
-void TakeResults(const Results& results, RecordColumnValues& values)
-{
-    if constexpr (requires { results.column_le1, results.column_le2, results.column_fc_prime; }) {
-        values.le1 = results.column_le1;
-        values.le2 = results.column_le2;
-        values.fc_prime = results.column_fc_prime;
-    }
-}
-
-}  // namespace
 
 RecordColumnValues RecordValuesOf(const state::App& app)
 {
@@ -29,7 +14,10 @@ RecordColumnValues RecordValuesOf(const state::App& app)
     values.e = in.column_e;
     values.cd = in.column_cd;
     values.ke = in.column_ke;
-    TakeResults(app.column.results, values);
+    const state::ColumnResults& results = app.column.results;
+    values.le1 = results.column_le1;
+    values.le2 = results.column_le2;
+    values.fc_prime = results.column_fc_prime;
     return values;
 }
 

@@ -28,17 +28,6 @@ void NewColumn(state::App& app, forms::Form& form)
     ResetForNewColumn(app);
 }
 
-// Leaves the column road: a wood record in hand is no longer the report
-// header form's, and every column form starts afresh next time.
-void ExitColumns(state::App& app)
-{
-    if (app.printing.print_dispatch == state::RecordKind::WoodColumn)
-        app.printing.print_dispatch = state::RecordKind::Beam;
-    for (const char* name : {"Form18", "Form19", "Form20", "Form10", "Form23", "Form28"})
-        app.forms().UnloadIfLoaded(name);
-    app.form("Form1").Show();
-}
-
 }  // namespace
 
 void InstallColumnPickMenus(state::App& app, forms::Form& form)

@@ -20,7 +20,6 @@ struct RecordFileCommands {
     std::function<bool(App&)> open_data_record;
     std::function<bool(App&)> save_data_record;
     std::function<bool(App&)> save_column_record;
-    std::function<bool(App&)> open_column_record;
     std::function<bool(App&)> save_steel_column_record;
     // Ask for a "*.Col" or "*.SCo" file and fill the wood or steel column
     // data record form from it; true when the record was loaded.

@@ -192,25 +192,12 @@ TEST_F(WoodColumnRecordFill, HandSetColumnFillsEveryValueLabel)
     EXPECT_TRUE(Record().Ctl("MnuSelect").Enabled());
 }
 
-// The effective lengths and Fc' of the evaluated size, where the column
-// results hold them.
-template <typename Results>
-bool SetResults(Results& results, float le1, float le2, float fcPrime)
-{
-    if constexpr (requires { results.column_le1, results.column_le2, results.column_fc_prime; }) {
-        results.column_le1 = le1;
-        results.column_le2 = le2;
-        results.column_fc_prime = fcPrime;
-        return true;
-    } else {
-        return false;
-    }
-}
-
 TEST_F(WoodColumnRecordFill, EffectiveLengthsAndAdjustedFcFromTheResults)
 {
     HandSetColumn();
-    if (!SetResults(app.column.results, 120, 120.4F, 694.49F)) GTEST_SKIP() << "no effective lengths in the results yet";
+    app.column.results.column_le1 = 120;
+    app.column.results.column_le2 = 120.4F;
+    app.column.results.column_fc_prime = 694.49F;
     SelectMember();
     EXPECT_EQ(Caption("Label60"), "120");
     EXPECT_EQ(Caption("Label61"), "120");
