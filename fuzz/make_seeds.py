@@ -69,6 +69,15 @@ def wood_column():
     return b
 
 
+def post_values(marker, e, species):
+    b = bytearray(b" " * 38)
+    put_int(b, 0, marker)
+    put_int(b, 2, 1150)
+    put_single(b, 4, e)
+    put_text(b, 8, species)
+    return b
+
+
 def scl_defaults(last, marker=113):
     b = bytearray(244)
     put_int(b, 0, marker)
@@ -120,6 +129,8 @@ seeds = {
     "custom_values": [values()],
     "data_record": [data_record(556), data_record(555)],
     "wood_column": [wood_column()],
+    "column_post_values": [post_values(100, 1.6, b"Seed fir"), post_values(100, 0.9, b"A\x01\t\xe9Z"),
+                           post_values(100, float("nan"), b"NaN"), post_values(101, 1.6, b"Foreign")],
 }
 hostile = [b"", b"\x29", bytes(criteria(-2007))[:1614], bytes(values()), bytes(data_record(556))]
 nan = bytearray(criteria(-2007))

@@ -19,8 +19,10 @@ constexpr float kBoxLeft = 2160;
 
 Control& Tip(forms::Form& form, const char* name, float left, float top, Control* container)
 {
+    // Tab passes the tips by: it goes from entry to entry.
     Control& tip = form.AddPlaced(ControlKind::Button3D, name, "", {left, top, kTipSize, kTipSize}, container);
     tip.SetPictureName("tip");
+    tip.SetTabStop(false);
     return tip;
 }
 
@@ -155,8 +157,7 @@ void DesignColumnTypes(forms::Form& form, Control& frame, Box box)
 void DesignBracing(forms::Form& form, Control& frame, float left, float top)
 {
     form.AddPlaced(ControlKind::CheckBox, "ResetKf", "D1 Fully Braced", {left, top, 1620, 255}, &frame);
-    form.AddPlaced(ControlKind::Button3D, "SheathHelpNote", "", {left + 1680, top + 30, kTipSize, kTipSize}, &frame)
-        .SetPictureName("tip");
+    Tip(form, "SheathHelpNote", left + 1680, top + 30, &frame);
     form.AddPlaced(ControlKind::Label, "ResetLabel", "Face is fully sheathed parallel to nails or bolts: Kf set to 1.0",
                    {left, top + 300, 3060, 420}, &frame)
         .SetWordWrap(true);

@@ -40,6 +40,10 @@ TEST_F(ColumnCommandsTest, AGoodWoodLoadShowsTheRecordWithoutItsWayBack)
     EXPECT_TRUE(Showing("Form19"));
     EXPECT_FALSE(Showing("Form18"));
     EXPECT_EQ(Text18("cReacText"), "") << "the new column ran first";
+    // A record from a file has no criteria to go back to.
+    for (const char* item : {"backmnu", "MnuGoto"}) {
+        if (const forms::Control* menu = Form("Form19").Find(item)) EXPECT_FALSE(menu->Enabled()) << item;
+    }
 }
 
 TEST_F(ColumnCommandsTest, AFailedOrMissingReaderBringsTheCriteriaBack)

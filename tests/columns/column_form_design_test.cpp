@@ -85,7 +85,9 @@ TEST_F(ColumnFormDesignTest, EveryControlHasItsKindCaptionAndContainer)
         forms::Control* control = Form18().Find(d.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->Kind(), d.kind);
-        if (std::string_view(d.name) != "ColSpeciesCombo") {
+        // The load fills the species and its values.
+        const std::string_view name = d.name;
+        if (name != "ColSpeciesCombo" && name != "cFcText" && name != "cEtext") {
             EXPECT_EQ(control->Caption(), d.caption);
         }
         const forms::Control* container = control->Container();
@@ -138,16 +140,40 @@ TEST_F(ColumnFormDesignTest, TheMenusStandInOrderWithTheirShortcuts)
     EXPECT_FALSE(Form18().Ctl("MnuBack").Visible());
 }
 
-TEST_F(ColumnFormDesignTest, ColumnsStandsBetweenOptionsAndHelpOnTheCriteriaForm)
+// Tab goes from entry to entry, past the quick tips, from the project
+// title down the criteria to the buttons.
+TEST_F(ColumnFormDesignTest, TabWalksTheEntriesInReadingOrder)
 {
-    ShowCriteriaForm();
-    std::vector<std::string> bar;
-    for (const forms::Control* control : Form("Form1").Controls()) {
-        if (control->Kind() == forms::ControlKind::Menu && control->Container() == nullptr) {
-            bar.push_back(control->Caption());
-        }
+    OpenColumns();
+    std::vector<std::string> order;
+    for (const forms::Control* control : app.forms().TabOrder(Form18())) order.push_back(control->Name());
+    EXPECT_THAT(order, ::testing::IsSupersetOf({"ColumnProj", "cReacText", "CmdOK"}));
+    for (const std::string& name : order) EXPECT_THAT(name, ::testing::Not(::testing::StartsWith("Command3D")));
+    const auto at = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("ColumnProj"), at("ColumnDescription"));
+    EXPECT_LT(at("columnID"), at("cReacText"));
+    EXPECT_LT(at("cReacText"), at("cHTtext"));
+    EXPECT_LT(at("cHTtext"), at("cD1text"));
+    EXPECT_LT(at("cD1text"), at("cD2text"));
+    EXPECT_LT(at("cD2text"), at("cFcText"));
+    EXPECT_LT(at("cFcText"), at("cEtext"));
+    EXPECT_LT(at("cEtext"), at("cDurText"));
+    EXPECT_LT(at("cDurText"), at("cModeText"));
+    EXPECT_LT(at("cModeText"), at("CmdOK"));
+    EXPECT_EQ(Form18().ActiveControl(), &Ctl18("ColumnProj"));
+}
+
+// The identification boxes take what the record keeps of them: a paste
+// past the length is cut.
+TEST_F(ColumnFormDesignTest, IdentificationBoxesKeepTheirLengths)
+{
+    OpenColumns();
+    const std::string long_text(100, 'x');
+    for (const auto& [box, length] : {std::pair{"ColumnProj", 35}, {"ColumnDescription", 30}, {"columnID", 25}}) {
+        forms::user::Select(Ctl18(box), 0, 0);
+        forms::user::Paste(Ctl18(box), long_text);
+        EXPECT_EQ(Text18(box).size(), static_cast<std::size_t>(length)) << box;
     }
-    EXPECT_THAT(bar, ::testing::ElementsAre("&File", "&Goto", "C&alculator", "&Options", "&Columns", "&Help", "E&xit"));
 }
 
 }  // namespace

@@ -59,9 +59,10 @@ protected:
         EXPECT_TRUE(Chosen18("WoodButton"));
         EXPECT_TRUE(Chosen18("CSolidButton"));
         EXPECT_TRUE(Chosen18("TimberButton"));
+        // The wood layout, redone by the wood option's handler, clears incising.
+        EXPECT_EQ(Ctl18("ColIncised").Value(), 0);
         // Kept for the next column.
         EXPECT_EQ(Text18("ColumnProj"), "Smith Garage");
-        EXPECT_EQ(Ctl18("ColIncised").Value(), 1);
     }
 };
 
@@ -103,6 +104,18 @@ TEST_F(NewColumnTest, NoWithNotesAsksWhetherToKeepThem)
         EXPECT_EQ(app.notes.note_lines[6], c.line_after);
         ExpectStandardReset();
     }
+}
+
+TEST_F(NewColumnTest, ASteelColumnComesBackAsAWoodPost)
+{
+    Click("Form18", "SteelButton");
+    ASSERT_FALSE(Ctl18("cD2text").Visible());
+    ExpectSaveReminder(MsgAnswer::No);
+    Menu18("MnuNewCol");
+    ExpectStandardReset();
+    EXPECT_EQ(Form18().Caption().substr(0, 38), " Kelvorin Column Criteria Form 1  NDS ");
+    EXPECT_TRUE(Ctl18("cD2text").Visible());
+    EXPECT_EQ(Ctl18("Label16").Caption(), "Fc II");
 }
 
 TEST_F(NewColumnTest, TheShortcutIsCtrlN)

@@ -57,6 +57,13 @@ Bytes GoodWoodColumn()
     return f.bytes;
 }
 
+Bytes GoodPostValues()
+{
+    HandBytes f(38);
+    f.Int(0, 100).Int(2, 900).Single(4, 1.4F).Text(8, "My post");
+    return f.bytes;
+}
+
 Bytes With(Bytes bytes, const std::function<void(HandBytes&)>& change)
 {
     HandBytes f(0);
@@ -111,7 +118,8 @@ protected:
 
     // Runs the case through the reader's command; returns the time it took.
     void Check(const Hostile& c, const char* form, const char* command, const char* wrongFile, const char* failure,
-               const std::function<void()>& expectLoaded, const std::vector<const char*>& forms)
+               const std::function<void()>& expectLoaded, const std::vector<const char*>& forms,
+               bool wrongFileBeeps = true)
     {
         SCOPED_TRACE(c.name);
         // A fresh name each time: an unreadable path stays unreadable.
@@ -138,7 +146,7 @@ protected:
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
         EXPECT_EQ(platform.PendingAnswers(), 0u);
         if (c.ends == Ends::Loaded) return;
-        EXPECT_EQ(platform.beeps(), beeps + (c.ends == Ends::WrongFile ? 1 : 0));
+        EXPECT_EQ(platform.beeps(), beeps + (c.ends == Ends::WrongFile && wrongFileBeeps ? 1 : 0));
         for (std::size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(Snapshot(Form(forms[i])), before[i]) << forms[i];
         EXPECT_EQ(SharedState(), shared);
     }
@@ -227,6 +235,21 @@ TEST_F(HostileFiles, WoodColumnReader)
               "The column could not be loaded.",
               [&] { platform.ExpectMessage({MsgAnswer::Ok, "The column data you have loaded is text"}); }, {"Form19"});
         if (c.ends != Ends::Loaded) EXPECT_EQ(app.printing.wood_column_from_file_flag, 0);
+    }
+}
+
+TEST_F(HostileFiles, ColumnPostValuesReader)
+{
+    std::vector<Hostile> cases = CommonCases(GoodPostValues, 8, {GoodCriteria, GoodValues, GoodDataRecord});
+    for (const float bad : {kNaN, kInf, -kInf}) {
+        cases.push_back({"E no number", [bad] { return With(GoodPostValues(), [&](HandBytes& f) { f.Single(4, bad); }); },
+                         Ends::WrongFile});
+    }
+    Run([&] { Form("Form18").Show(); });
+    for (const Hostile& c : cases) {
+        // The post values refusal comes without a beep.
+        Check(c, "Form18", "Loadpostbutton", "Cannot load the selected values.",
+              "User cancelled or Error loading custom post values.", [] {}, {"Form18"}, false);
     }
 }
 

@@ -38,6 +38,33 @@ TEST_F(ColumnCriteriaFaceTest, TheWoodLayout)
     Shoot(form18, "Form18_wood");
 }
 
+TEST_F(ColumnCriteriaFaceTest, TheSteelLayout)
+{
+    forms::Form& form18 = OpenColumns();
+    user::Click(form18.Ctl("SteelButton"));
+    ExpectOnScreen(form18, {"SteelInfoTitle", "SteelInfoLabel", "cFcText", "cEtext"});
+    ExpectOnScreen(form18, {"ValueTypeFrame", "ColTypeFrame", "cD2text", "ColSpeciesCombo"}, false);
+    ExpectControlsInsideTheWindow(form18);
+    Shoot(form18, "Form18_steel");
+}
+
+// Dimension lumber, nailed: the plies and nails of the cross-section show
+// (set here as the column type's handler sets them, so that the picture can
+// be looked at on its own).
+TEST_F(ColumnCriteriaFaceTest, TheBuiltUpLayout)
+{
+    forms::Form& form18 = OpenColumns();
+    user::Click(form18.Ctl("FramingButton"));
+    user::Click(form18.Ctl("CNailedButton"));
+    app.forms().Run([&] {
+        for (forms::Control* line : form18.Array("Line19")) line->SetVisible(true);
+        for (forms::Control* bolt : form18.Array("bolt")) bolt->SetVisible(true);
+        for (const char* name : {"ResetKf", "ResetLabel", "SheathHelpNote"}) form18.Ctl(name).SetVisible(true);
+    });
+    ExpectControlsInsideTheWindow(form18);
+    Shoot(form18, "Form18_built_up");
+}
+
 TEST_F(ColumnCriteriaFaceTest, TheImportFrameAfterABeam)
 {
     app.analysis.v = 1200;
