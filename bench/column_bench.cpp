@@ -33,7 +33,7 @@ public:
         app_.nds.SetFlag(kelvorin::state::Nds::E2018, -1);
         app_.column.inputs = {.column_p = timber ? 30000.0f : 12000.0f, .column_height = 10, .column_d1 = 10,
                               .column_d2 = 10, .column_fc = timber ? 1000.0f : 1350.0f, .column_e = 1.6f,
-                              .column_cd = 1, .column_ke = 1};
+                              .column_cd = 1, .column_ke = 1, .column_species_text = {}, .column_stud_grade_flag = 0};
     }
 
     bool Calc()

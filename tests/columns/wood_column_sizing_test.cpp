@@ -32,7 +32,8 @@ public:
         for (const auto& [box, text] : boxes) Type18(box, text);
         state::ColumnInputs& inputs = app.column.inputs;
         inputs = {.column_p = std::stof(load), .column_height = 8, .column_d1 = 8, .column_d2 = 8,
-                  .column_fc = 1350, .column_e = 1.6f, .column_cd = 1, .column_ke = 1};
+                  .column_fc = 1350, .column_e = 1.6f, .column_cd = 1, .column_ke = 1,
+                  .column_species_text = "DF-L #2", .column_stud_grade_flag = 0};
     }
 
     ColumnCheckEnd Calc()
@@ -112,6 +113,32 @@ TEST_F(ColumnSizingTest, PickedSizeEvaluatedFromTheForms)
     EXPECT_EQ(r.column_pick_rejected, 0);
     EXPECT_FLOAT_EQ(app.column.inputs.column_p, 20000.0f);
     EXPECT_EQ(app.column.inputs.column_species_text, "DF-L #2");
+}
+
+// The criteria form's options as the pick reads them: "D1 Fully Braced",
+// wet use and incised on the (4) 2x6, NDS 2018. E' = 1,600,000 x 0.9 x 0.95 =
+// 1,368,000; Fc x CF = 1485 > 750: Fc* = 1485 x 0.8 x 0.8 = 950.4.
+// D1 (Kf 1): FcE1 = 0.3002766 x 1,368,000 / 256 = 1604.60, Cp1 = 0.83600.
+// D2: FcE2 = 410778.4 / 304.66 = 1348.31; a = 1.41868, (1 + a) / 1.6 = 1.51168,
+// Cp2 = 1.51168 - sqrt(2.28517 - 1.77335) = 0.79626: D2 governs,
+// Fc' = 0.79626 x 950.4 = 756.77 psi (Kf 0.6 would have made D1 govern at 476.7).
+TEST_F(ColumnSizingTest, PickReadsTheFormsOptions)
+{
+    NailedColumn("20000");
+    Tick("ResetKf");
+    Tick("cWetButton");
+    Tick("ColIncised");
+    Type18("cD1text", "8");  // the tick sets D1 braced; a user may give it a length again
+    EXPECT_EQ(Check("(4) 2x", "6"), ColumnCheckEnd::Completed);
+    const state::ColumnResults& r = app.column.results;
+    EXPECT_EQ(r.column_wet_flag, -1);
+    EXPECT_FLOAT_EQ(r.column_e_prime, 1.368e6f);
+    EXPECT_NEAR(r.column_fc_star, 950.4, 0.001);
+    EXPECT_NEAR(r.column_cp1, 0.83600, 0.00001);
+    EXPECT_NEAR(r.column_cp2, 0.79626, 0.00001);
+    EXPECT_EQ(r.column_d1_governs, 0);
+    EXPECT_FLOAT_EQ(r.column_kf, 1.0f);
+    EXPECT_NEAR(r.column_fc_prime, 756.77, 0.01);
 }
 
 // A pick whose le/d is beyond 50 is still evaluated: (2) 2x4 with D1 16 ft
