@@ -1,6 +1,7 @@
 #pragma once
 // The parts of Form20 that its design installs, each in a file of its own.
 
+#include "columns/wood_column_sizing.h"
 #include "forms/form.h"
 #include "state/app.h"
 
@@ -33,5 +34,8 @@ void MarkReportStale(forms::Form& form, bool stale);
 // Fills the report labels from the results of the picked size; a fault
 // escapes to the caller.
 void FillColumnReport(state::App& app, forms::Form& form);
+// The same, trapped: a fault shows its message and leaves the report blank
+// and the record out of reach.
+ColumnCheckEnd FillReportTrapped(state::App& app, forms::Form& form);
 
 }  // namespace kelvorin::columns

@@ -88,6 +88,20 @@ void ResetColumnPick(state::App& app)
     EnableColumnRecord(form, false);
 }
 
+ColumnCheckEnd FillReportTrapped(state::App& app, forms::Form& form)
+{
+    try {
+        FillColumnReport(app, form);
+        return ColumnCheckEnd::Completed;
+    } catch (const forms::ProgramEnd&) {
+        throw;
+    } catch (const std::exception&) {
+        app.platform().ShowMessage(kFillFault);
+        BlankReport(app, form);
+        return ColumnCheckEnd::Failed;
+    }
+}
+
 ColumnCheckEnd UpdateColumnReport(state::App& app)
 {
     forms::Form& form = app.form("Form20");
@@ -101,15 +115,7 @@ ColumnCheckEnd UpdateColumnReport(state::App& app)
         BlankReport(app, form);
         return end;
     }
-    try {
-        FillColumnReport(app, form);
-    } catch (const forms::ProgramEnd&) {
-        throw;
-    } catch (const std::exception&) {
-        app.platform().ShowMessage(kFillFault);
-        BlankReport(app, form);
-        return ColumnCheckEnd::Failed;
-    }
+    if (FillReportTrapped(app, form) != ColumnCheckEnd::Completed) return ColumnCheckEnd::Failed;
     form.Ctl("CmdColReportOK").SetFocus();
     return ColumnCheckEnd::Completed;
 }

@@ -39,6 +39,17 @@ protected:
 
     void UpdateReport() { forms::user::Click(Pick("ColPickCmdOK")); }
 
+    // An option of the column criteria form chosen, a check box ticked or
+    // cleared, from code as the form's own rules set them.
+    void Option(const char* option)
+    {
+        Run([&] { Form("Form18").Ctl(option).SetValue(true); });
+    }
+    void Tick(const char* box, bool ticked)
+    {
+        Run([&] { Form("Form18").Ctl(box).SetValue(static_cast<std::int16_t>(ticked ? 1 : 0)); });
+    }
+
     // Every report label with a caption, as a report that stands has them.
     void FillReportWith(const std::string& text)
     {

@@ -1,11 +1,11 @@
 // The wood column selection form through the Qt view, with the report of a
-// picked size: every visible control stands inside the window, and a
-// picture goes to the folder named by KELVORIN_SHOT_DIR.
+// 6x6 post picked by its depth button: every visible control stands inside
+// the window, and a picture goes to the folder named by KELVORIN_SHOT_DIR.
 
 #include <gtest/gtest.h>
 
 #include "app_view_fixture.h"
-#include "columns/wood_column_selection_parts.h"
+#include "forms/user_input.h"
 
 namespace kelvorin::gui::testing {
 namespace {
@@ -17,23 +17,24 @@ protected:
 
 TEST_F(WoodColumnPickFaceTest, APickWithItsReport)
 {
+    app.nds.SetFlag(state::Nds::E2018, -1);
+    forms::Form& form18 = app.form("Form18");
     forms::Form& form20 = app.form("Form20");
     app.forms().Run([&] {
+        form18.Ctl("TimberButton").SetValue(true);
+        form18.Ctl("CSolidButton").SetValue(true);
+        const std::pair<const char*, const char*> boxes[] = {
+            {"cReacText", "10000"}, {"cHTtext", "10"}, {"cD1text", "10"},    {"cD2text", "10"},
+            {"cFcText", "1000"},    {"cEtext", "1.6"}, {"cDurText", "1.00"}, {"cModeText", "1.00"}};
+        for (const auto& [box, text] : boxes) form18.Ctl(box).SetText(text);
+        app.column.inputs.column_species_text = "DF-L #1";
         form20.Show();
         form20.Ctl("ColDep", 2).SetCaption("6");
         form20.Ctl("ColDep", 3).SetCaption("8");
-        form20.Ctl("D1selected").SetText("6x");
-        form20.Ctl("D2selected").SetText("6");
-        form20.Ctl("SelectColumnText").SetText("DF-L #1");
-        const char* shown[][2] = {{"Label21", "5.5"},   {"Label19", "120"},  {"Label29", "1009"}, {"Label39", "1.00"},
-                                  {"Label45", "0.69"},  {"Label65", "50"},   {"Label25", "22"},   {"Label3", "OK"},
-                                  {"Label4", "44%"},    {"Label27", "0.80"}, {"Label31", "0.30"}, {"Label33", "1.00"},
-                                  {"Label35", "1.00"},  {"Label37", "1.00"}, {"Label41", "1000"}, {"Label43", "1.6"},
-                                  {"Label47", "30.25"}, {"Label49", "331"},  {"Label55", "694"},  {"Label56", "OK"},
-                                  {"Label57", "48%"},   {"Label58", "14.41"}};
-        for (const auto& [label, text] : shown) form20.Ctl(label).SetCaption(text);
-        form20.Ctl("Dcontrollabel").SetCaption("D2 controls, d is the actual column width for D2.");
+        form20.Ctl("ColDep", 4).SetCaption("10");
     });
+    forms::user::Click(form20.Ctl("ColDep", 2));
+    EXPECT_EQ(form20.Ctl("Label55").Caption(), "694");
     ExpectControlsInsideTheWindow(form20, " Kelvorin   Wood Column Selection Form 2");
     Shoot(form20, "Form20_report");
 }
