@@ -23,6 +23,13 @@ protected:
         ASSERT_TRUE(platform.WriteFile(name, bytes));
     }
 
+    void LoadFromCriteriaMenu(const std::string& name)
+    {
+        platform.QueueFileChoice(name);
+        platform.ExpectMessage({MsgAnswer::Ok, "The column data you have loaded is text"});
+        Click("Form18", "MnuLoadWdCol");
+    }
+
     void LoadFromRecordMenu(const std::string& name)
     {
         platform.QueueFileChoice(name);
@@ -124,6 +131,25 @@ TEST_F(WoodColumnRecordRoad, GotoItems)
     Click("Form19", "MnuSelect");
     EXPECT_TRUE(Showing("Form20"));
     EXPECT_FALSE(Showing("Form19"));
+}
+
+// "Load Wood Column..." of the column criteria form with the real reader:
+// the record shows without its ways back, and comes back as it was from
+// the report header form.
+TEST_F(WoodColumnRecordRoad, LoadFromTheCriteriaFormShowsTheFileRecord)
+{
+    WriteRecordFile("old.Col", "Old job", "7500");
+    Run([&] { Form("Form18").Show(); });
+    platform.QueueAnswer(MsgAnswer::No);  // no need to save first
+    LoadFromCriteriaMenu("old.Col");
+    ASSERT_TRUE(Showing("Form19"));
+    EXPECT_FALSE(Showing("Form18"));
+    EXPECT_FALSE(Record().Ctl("backmnu").Enabled());
+    EXPECT_FALSE(Record().Ctl("MnuGoto").Enabled());
+    Click("Form19", "MnuPrint");
+    Run([&] { Form("Form7").Hide(); });
+    EXPECT_EQ(Caption("Label3"), "Old job");
+    EXPECT_EQ(Caption("Label15"), "7500");
 }
 
 }  // namespace
