@@ -3,6 +3,8 @@
 // header form), until the selection form fills it anew; the menus that
 // lead back into the road.
 
+#include <algorithm>
+
 #include "column_record_fixture.h"
 #include "files/wood_column_file.h"
 #include "platform/scripted_platform.h"
@@ -150,6 +152,30 @@ TEST_F(WoodColumnRecordRoad, LoadFromTheCriteriaFormShowsTheFileRecord)
     Run([&] { Form("Form7").Hide(); });
     EXPECT_EQ(Caption("Label3"), "Old job");
     EXPECT_EQ(Caption("Label15"), "7500");
+}
+
+// "Print" hands the record to the report header form, which prints it
+// label by label with its own header lines; back on the form, the record
+// keeps the preparer and date lines the print wrote.
+TEST_F(WoodColumnRecordRoad, PrintWritesTheHeaderAndPrintsTheLabels)
+{
+    HandSetColumn();
+    SelectMember();
+    Click("Form19", "Command3D1");
+    ASSERT_TRUE(Showing("Form7"));
+    Run([&] { Form("Form7").Ctl("Initialbox").SetText("JS"); });
+    platform.scriptedPrinter().SetPrinters({"Office"}, "Office");
+    platform.QueuePrintChoice(platform::PrintSetup{"Office", 1, platform::Orientation::Portrait, ""});
+    Click("Form7", "CmdPrint");
+    const std::vector<std::string> printed = platform.scriptedPrinter().PrintedTexts();
+    const auto has = [&](const std::string& text) { return std::find(printed.begin(), printed.end(), text) != printed.end(); };
+    EXPECT_TRUE(has("  6x 6 DF-L #1         Solid Wood Column"));
+    EXPECT_TRUE(has("12000"));
+    EXPECT_TRUE(has("Prepared by: JS"));
+    EXPECT_FALSE(has("Print"));  // the button is not part of the page
+    ASSERT_TRUE(Showing("Form19"));
+    EXPECT_EQ(Caption("Label6"), "Prepared by: JS");
+    EXPECT_EQ(Caption("Label15"), "12000");
 }
 
 }  // namespace
