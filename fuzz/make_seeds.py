@@ -60,6 +60,15 @@ def data_record(marker):
     return b
 
 
+def wood_column():
+    b = blank(1514, [])
+    put_int(b, 0, 777)
+    put_text(b, 2, b"Seed job")
+    put_text(b, 517, b"12000")
+    put_text(b, 919, b"Seed note")
+    return b
+
+
 def post_values(marker, e, species):
     b = bytearray(b" " * 38)
     put_int(b, 0, marker)
@@ -119,6 +128,7 @@ seeds = {
     "criteria": [criteria(m) for m in (-11, -12, -13, -2007)],
     "custom_values": [values()],
     "data_record": [data_record(556), data_record(555)],
+    "wood_column": [wood_column()],
     "column_post_values": [post_values(100, 1.6, b"Seed fir"), post_values(100, 0.9, b"A\x01\t\xe9Z"),
                            post_values(100, float("nan"), b"NaN"), post_values(101, 1.6, b"Foreign")],
 }

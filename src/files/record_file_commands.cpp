@@ -2,6 +2,8 @@
 
 #include "files/beam_data_file.h"
 #include "files/beam_record_clipboard.h"
+#include "files/column_record_clipboard.h"
+#include "files/wood_column_file.h"
 
 namespace kelvorin::files {
 
@@ -11,6 +13,9 @@ void InstallRecordFileCommands(state::App& app)
     commands.open_data_record = [](state::App& a) { return OpenDataRecord(a) == ReadOutcome::Loaded; };
     commands.save_data_record = [](state::App& a) { return SaveDataRecord(a) == SaveResult::Saved; };
     commands.copy_beam_record_to_clipboard = [](state::App& a) { return CopyBeamRecordToClipboard(a); };
+    commands.save_column_record = [](state::App& a) { return SaveColumnRecord(a) == SaveResult::Saved; };
+    commands.open_column_record = [](state::App& a) { return OpenColumnRecord(a) == ReadOutcome::Loaded; };
+    commands.copy_wood_column_to_clipboard = [](state::App& a) { return CopyWoodColumnToClipboard(a); };
 }
 
 }  // namespace kelvorin::files

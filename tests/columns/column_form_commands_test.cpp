@@ -22,8 +22,10 @@ protected:
     int reads = 0;
     std::function<bool(state::App&)> Reader(bool loads)
     {
-        return [this, loads](state::App&) {
+        return [this, loads](state::App& a) {
             ++reads;
+            // A good load leaves the record form showing the file's record.
+            if (loads) a.printing.wood_column_record_on_form = true;
             return loads;
         };
     }

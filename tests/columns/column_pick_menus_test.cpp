@@ -10,6 +10,7 @@ namespace {
 // user to come back to.
 TEST_F(ColumnPickTest, TheRecordButtonAndMenuShowTheRecordAndKeepThePick)
 {
+    app.column.inputs.column_p = 12000;  // a record without a load goes back to the criteria
     for (const char* command : {"CmdColReportOK", "MnuColData"}) {
         ShowPick();
         TypePick("6x", "6", "DF-L #1");

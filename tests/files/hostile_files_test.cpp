@@ -50,6 +50,13 @@ Bytes GoodDataRecord()
     return f.bytes;
 }
 
+Bytes GoodWoodColumn()
+{
+    HandBytes f(1514);
+    f.Int(0, 777).Text(2, "Good job").Text(517, "12000");
+    return f.bytes;
+}
+
 Bytes GoodPostValues()
 {
     HandBytes f(38);
@@ -203,6 +210,31 @@ TEST_F(HostileFiles, DataRecordReader)
     for (const Hostile& c : cases) {
         Check(c, "Form6", "MnuOpenData", "The file you have selected does not contain a Kelvorin Data Record.",
               "A Data Record could not be loaded.", [] {}, {"Form6"});
+    }
+}
+
+TEST_F(HostileFiles, WoodColumnReader)
+{
+    std::vector<Hostile> cases = CommonCases(GoodWoodColumn, 2, {GoodCriteria, GoodValues, GoodDataRecord});
+    cases.push_back({"the steel column marker", [] { return With(GoodWoodColumn(), [](HandBytes& f) { f.Int(0, 888); }); },
+                     Ends::WrongFile});
+    cases.push_back({"NUL bytes in every text", [] { return With(GoodWoodColumn(), [](HandBytes& f) { f.Zero(2, 1512); }); },
+                     Ends::Loaded});
+    // The record form as a load leaves it: a record from a file on it, its
+    // "&Goto" items disabled.
+    app.printing.wood_column_record_on_form = true;
+    Run([&] {
+        forms::Form& record = Form("Form19");
+        record.Ctl("MnuBack").SetEnabled(false);
+        record.Ctl("MnuSelect").SetEnabled(false);
+        record.Show();
+    });
+    for (const Hostile& c : cases) {
+        app.printing.wood_column_from_file_flag = 0;
+        Check(c, "Form19", "MnuLoad", "The file you have selected does not contain a Kelvorin Column Record.",
+              "The column could not be loaded.",
+              [&] { platform.ExpectMessage({MsgAnswer::Ok, "The column data you have loaded is text"}); }, {"Form19"});
+        if (c.ends != Ends::Loaded) EXPECT_EQ(app.printing.wood_column_from_file_flag, 0);
     }
 }
 
