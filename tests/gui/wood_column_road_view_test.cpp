@@ -10,10 +10,15 @@
 //      = 1.2556 - sqrt(1.5766 - 1.2613) = 1.2556 - 0.5615 = 0.694;
 //   Fc' = 694 psi >= fc = 20,000 / 30.25 = 661 psi: the 6x6 passes.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include "app_view_fixture.h"
 #include "forms/user_input.h"
+#include "gui/qt_printer.h"
 
 namespace kelvorin::gui::testing {
 namespace {
@@ -67,6 +72,23 @@ TEST_F(WoodColumnRoadViewTest, APostFromTheCriteriaToTheDataRecord)
     EXPECT_FALSE(form20.Visible());
     ExpectControlsInsideTheWindow(form19);
     Shoot(form19, "Form19_road");
+
+    // "Print" hands the record to the report header form, which prints it
+    // as one page; without a printer the page goes to a PDF file.
+    user::Click(form19.Ctl("Command3D1"));
+    ASSERT_TRUE(app.form("Form7").Visible());
+    const QString folder = qEnvironmentVariable("KELVORIN_SHOT_DIR");
+    const QString pdf = QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath("Form19_road_page.pdf");
+    QFile::remove(pdf);
+    QtPrinter printer;
+    printer.SetOutputFile(pdf.toStdString());
+    platform.UsePrinter(printer);
+    platform.QueuePrintChoice(platform::PrintSetup{"", 1, platform::Orientation::Portrait, pdf.toStdString()});
+    app.report.print_font_name = "Arial";
+    user::Click(app.form("Form7").Ctl("CmdPrint"));
+    EXPECT_FALSE(app.form("Form7").Visible());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 2000);
 }
 
 }  // namespace
