@@ -69,6 +69,16 @@ def wood_column():
     return b
 
 
+def steel_column():
+    b = blank(1156, [])
+    put_int(b, 0, 888)
+    put_text(b, 2, b"Seed job")
+    put_text(b, 133, b"5 x 5 x 1/2   ASTM A500 Grade B")
+    put_text(b, 413, b"60,000")
+    put_text(b, 561, b"Seed note")
+    return b
+
+
 def post_values(marker, e, species):
     b = bytearray(b" " * 38)
     put_int(b, 0, marker)
@@ -129,6 +139,7 @@ seeds = {
     "custom_values": [values()],
     "data_record": [data_record(556), data_record(555)],
     "wood_column": [wood_column()],
+    "steel_column": [steel_column(), wood_column()],
     "column_post_values": [post_values(100, 1.6, b"Seed fir"), post_values(100, 0.9, b"A\x01\t\xe9Z"),
                            post_values(100, float("nan"), b"NaN"), post_values(101, 1.6, b"Foreign")],
 }

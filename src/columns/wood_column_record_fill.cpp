@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "columns/record_from_file.h"
 #include "columns/wood_column_record_conditions.h"
 #include "columns/wood_column_record_layout.h"
 #include "columns/wood_column_record_values.h"
@@ -119,20 +120,6 @@ void AddComposedLines(Captions& out, forms::Form& criteria, forms::Form& pick, c
     out.emplace_back("Label12", SecondConditionLine(conditions));
 }
 
-// Whether the form shows a record read from a file that must stay. The
-// road fills the form anew from the selection form, which is still on the
-// screen while it shows the record.
-bool KeepsRecordFromFile(state::App& app)
-{
-    if (!app.printing.wood_column_record_on_form) return false;
-    const forms::Form* pick = app.forms().Find("Form20");
-    if (pick != nullptr && pick->Loaded() && pick->Visible()) {
-        app.printing.wood_column_record_on_form = false;
-        return false;
-    }
-    return true;
-}
-
 void EmptyValueLabels(forms::Form& record)
 {
     for (std::string_view name : WoodColumnValueLabels()) record.Ctl(name).SetCaption("");
@@ -161,7 +148,7 @@ RecordFill RebuildColumnRecord(state::App& app)
 {
     forms::Form& record = app.form("Form19");
     shell::CenterFormOnScreen(app, record);
-    if (KeepsRecordFromFile(app)) return RecordFill::Kept;
+    if (KeepsRecordFromFile(app, app.printing.wood_column_record_on_form, "Form20")) return RecordFill::Kept;
     if (record.Ctl("Label15").Caption().empty()) {
         app.form("Form18").Show();
         record.Unload();

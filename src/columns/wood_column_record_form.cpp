@@ -9,20 +9,6 @@ namespace {
 using forms::ControlKind;
 using forms::Shortcut;
 
-void AddLabel(forms::Form& form, const RecordLabel& design)
-{
-    forms::Control& label = form.Add(ControlKind::Label, std::string(design.name));
-    label.SetCaption(std::string(design.caption));
-    label.Move(design.left, design.top, design.width, kForm19LabelHeight);
-    label.SetAlignment(design.alignment);
-    forms::Font font;
-    font.bold = design.look == LabelLook::Bold;
-    font.italic = design.look == LabelLook::Heading;
-    font.underline = design.look == LabelLook::Heading;
-    label.SetFont(font);
-    label.SetTransparent(true);
-}
-
 // The frames round the blocks, for the screen only: printing draws labels.
 void AddFrames(forms::Form& form)
 {
@@ -64,7 +50,7 @@ void DesignForm19(state::App& app, forms::Form& form)
     form.SetCaption(" Kelvorin    Wood Column Data Record");
     DesignMenus(form);
     AddFrames(form);
-    for (const RecordLabel& design : WoodColumnRecordLabels()) AddLabel(form, design);
+    for (const RecordLabel& design : WoodColumnRecordLabels()) AddRecordLabel(form, design, kForm19LabelHeight);
     forms::Control& print = form.Add(ControlKind::Button3D, "Command3D1");
     print.SetCaption("Print");
     print.Move(240, 5325, 1155, 375);

@@ -5,25 +5,13 @@
 #include <span>
 #include <string_view>
 
-#include "forms/types.h"
+#include "columns/record_label.h"
 
 namespace kelvorin::columns {
 
 inline constexpr float kForm19ClientWidth = 9150;
 inline constexpr float kForm19ClientHeight = 7245;
 inline constexpr float kForm19LabelHeight = 255;
-
-enum class LabelLook { Regular, Bold, Heading };
-
-struct RecordLabel {
-    std::string_view name;
-    std::string_view caption;  // as designed: a value label holds its own name
-    float left;
-    float top;
-    float width;
-    forms::Alignment alignment;
-    LabelLook look;
-};
 
 std::span<const RecordLabel> WoodColumnRecordLabels();
 

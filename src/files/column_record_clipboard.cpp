@@ -40,6 +40,18 @@ ClipboardLines MakeWoodLines()
     };
 }
 
+ClipboardLines MakeSteelLines()
+{
+    ClipboardLines lines = MakeWoodLines();
+    lines.resize(19);  // the header and data rows are the same in both
+    lines.push_back({"", "", "Label35", "Label37", "Label44"});
+    lines.push_back({"Label32", "Label33", "Label36", "Label50", "Label81"});
+    lines.push_back({"", "Label34", "Label39", "Label38", "Label82"});
+    lines.push_back({"", "Label42", "Label40", "Label51", "Label83"});
+    lines.push_back({"", "Label43", "Label41", "Label52", "Label84"});
+    return lines;
+}
+
 constexpr const char* kCopiedTail =
     "\n\nBe sure to paste data into your word processing or spreadsheet application before saving another column "
     "to the clipboard.\nFor instructions see Help.";
@@ -107,6 +119,24 @@ const ColumnClipboard& WoodColumnClipboard()
     return copy;
 }
 
+const ClipboardLines& SteelColumnClipboardLines()
+{
+    static const ClipboardLines lines = MakeSteelLines();
+    return lines;
+}
+
+const ColumnClipboard& SteelColumnClipboard()
+{
+    static const std::string copied =
+        std::string("Your Steel Column data record has been saved to the Windows Clipboard.") + kCopiedTail;
+    static const ColumnClipboard copy{"Form23",
+                                      &SteelColumnClipboardLines(),
+                                      {{1, 0}, {12, 0}, {16, 1}, {23, 3}},
+                                      "Error copying to steel column clipboard.",
+                                      copied.c_str()};
+    return copy;
+}
+
 std::string ColumnClipboardText(state::App& app, const ColumnClipboard& copy)
 {
     forms::Form& form = app.form(copy.form);
@@ -134,5 +164,7 @@ bool CopyColumnRecordToClipboard(state::App& app, const ColumnClipboard& copy)
 }
 
 bool CopyWoodColumnToClipboard(state::App& app) { return CopyColumnRecordToClipboard(app, WoodColumnClipboard()); }
+
+bool CopySteelColumnToClipboard(state::App& app) { return CopyColumnRecordToClipboard(app, SteelColumnClipboard()); }
 
 }  // namespace kelvorin::files

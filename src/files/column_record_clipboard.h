@@ -36,6 +36,11 @@ struct ColumnClipboard {
 const ClipboardLines& WoodColumnClipboardLines();
 const ColumnClipboard& WoodColumnClipboard();
 
+// The 24 lines of the steel column data record: the wood record's first
+// 19, then the check table.
+const ClipboardLines& SteelColumnClipboardLines();
+const ColumnClipboard& SteelColumnClipboard();
+
 // The text of the record's form, piece by piece; each piece that fails
 // shows the record's error message and is left out.
 std::string ColumnClipboardText(state::App& app, const ColumnClipboard& copy);
@@ -45,5 +50,6 @@ std::string ColumnClipboardText(state::App& app, const ColumnClipboard& copy);
 // False when any step failed.
 bool CopyColumnRecordToClipboard(state::App& app, const ColumnClipboard& copy);
 bool CopyWoodColumnToClipboard(state::App& app);
+bool CopySteelColumnToClipboard(state::App& app);
 
 }  // namespace kelvorin::files

@@ -1,6 +1,7 @@
 #include "files/wood_column_file.h"
 
 #include "files/notes_question.h"
+#include "files/record_label_fields.h"
 
 namespace kelvorin::files {
 namespace {
@@ -9,17 +10,6 @@ constexpr const char* kLoadedAsText =
     "The column data you have loaded is text and the values are not active.  You may print the report as is, but "
     "to edit values you need to re-enter the column criteria in form 1.";
 
-// Each text field with the record form's label it belongs to.
-template <typename Visit>
-void ForEachLabelField(WoodColumnRecord& record, Visit visit)
-{
-    for (const WoodColumnField& field : WoodColumnLayout()) {
-        const auto* text = std::get_if<std::string WoodColumnRecord::*>(&field.member);
-        if (text == nullptr) continue;
-        visit(LabelOfField(field.name), record.**text);
-    }
-}
-
 }  // namespace
 
 WoodColumnRecord WoodColumnRecordFromForm(state::App& app, std::vector<std::string> noteLines)
@@ -27,7 +17,7 @@ WoodColumnRecord WoodColumnRecordFromForm(state::App& app, std::vector<std::stri
     forms::Form& form = app.form("Form19");
     WoodColumnRecord record;
     record.marker = kWoodColumnMarker;
-    ForEachLabelField(record, [&](const std::string& label, std::string& text) { text = form.Ctl(label).Caption(); });
+    ForEachLabelField(record, WoodColumnLayout(), [&](const std::string& label, std::string& text) { text = form.Ctl(label).Caption(); });
     record.note_lines = std::move(noteLines);
     return record;
 }
@@ -51,7 +41,7 @@ ReadOutcome OpenColumnRecord(state::App& app)
     if (read.outcome != ReadOutcome::Loaded) return read.outcome;
     WoodColumnRecord record = DecodeRecord(std::move(*read.reader), WoodColumnLayout());
     forms::Form& form = app.form("Form19");
-    ForEachLabelField(record, [&](const std::string& label, std::string& text) { form.Ctl(label).SetCaption(text); });
+    ForEachLabelField(record, WoodColumnLayout(), [&](const std::string& label, std::string& text) { form.Ctl(label).SetCaption(text); });
     for (std::size_t i = 0; i < app.notes.note_lines.size(); ++i) app.notes.note_lines[i] = record.note_lines[i];
     app.printing.wood_column_from_file_flag = -1;
     app.printing.wood_column_record_on_form = true;

@@ -1,4 +1,5 @@
 #include "columns/column_criteria_form.h"
+#include "columns/steel_column_record_form.h"
 #include "columns/steel_column_selection_form.h"
 #include "columns/wood_column_record_form.h"
 #include "columns/wood_column_selection_form.h"
@@ -56,6 +57,7 @@ void RegisterForms(App& app)
     Add(app, "Form20", columns::DesignForm20);
     Add(app, "Form21", shell::DesignForm21);
     Add(app, "Form22", steel::DesignForm22);
+    Add(app, "Form23", columns::DesignForm23);
     Add(app, "Form24", records::DesignForm24);
     Add(app, "Form25", shell::DesignForm25);
     files::InstallRecordFileCommands(app);

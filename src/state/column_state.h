@@ -8,6 +8,7 @@
 
 #include "state/column_results.h"
 #include "state/column_value_tables.h"
+#include "state/steel_column_state.h"
 
 namespace kelvorin::state {
 
@@ -29,6 +30,7 @@ struct ColumnState {
     ColumnInputs inputs;
     ColumnValueTables value_tables;
     ColumnResults results;
+    SteelColumnState steel;
 };
 
 }  // namespace kelvorin::state

@@ -27,6 +27,7 @@ struct RecordFileCommands {
     std::function<bool(App&)> open_steel_column_record;
     std::function<bool(App&)> copy_beam_record_to_clipboard;
     std::function<bool(App&)> copy_wood_column_to_clipboard;
+    std::function<bool(App&)> copy_steel_column_to_clipboard;
 };
 
 struct PrintState {
@@ -37,9 +38,10 @@ struct PrintState {
     // -1 once a wood or steel column record was read from a file.
     std::int16_t wood_column_from_file_flag = 0;
     std::int16_t steel_column_from_file_flag = 0;
-    // The wood column data record form shows a record read from a file:
-    // its activation keeps it until the road fills the form anew.
+    // The wood or steel column data record form shows a record read from
+    // a file: its activation keeps it until the road fills the form anew.
     bool wood_column_record_on_form = false;
+    bool steel_column_record_on_form = false;
     // -1 while the column criteria form is in stud mode.
     std::int16_t wind_stud_mode = 0;
     // The record in hand changed since the report header form last filled

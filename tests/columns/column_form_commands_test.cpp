@@ -16,6 +16,16 @@ protected:
     {
         OpenColumns();
         Fill18({{"ColumnDescription", "Garage post"}, {"cReacText", "4500"}});
+        // The selection form's size, grade panel and report the record form
+        // reads when it shows, where its design does not hold them yet.
+        Run([&] {
+            forms::Form& pick = Form("Form10");
+            if (!pick.Has("StlColSizeText")) pick.Add(forms::ControlKind::TextBox, "StlColSizeText");
+            for (const char* label : {"StlColGrade", "Label19", "Label21", "Label22", "Label23", "Label24", "Label25",
+                                      "Label26", "Label27", "Label28", "Label29", "Label30", "Label31", "Label32",
+                                      "Label34", "Label35", "Label37", "Label38", "Label39"})
+                if (!pick.Has(label)) pick.Add(forms::ControlKind::Label, label);
+        });
     }
     // The reader the load menu runs, as a double: it records that it ran
     // and reports the outcome given.
@@ -49,15 +59,17 @@ TEST_F(ColumnCommandsTest, AGoodWoodLoadShowsTheRecordWithoutItsWayBack)
 TEST_F(ColumnCommandsTest, AFailedOrMissingReaderBringsTheCriteriaBack)
 {
     app.printing.record_files.open_column_record = Reader(false);
+    app.printing.record_files.open_steel_column_record = Reader(false);
     for (const char* menu : {"MnuLoadWdCol", "MnuLdStlCol"}) {
         SCOPED_TRACE(menu);
         platform.QueueAnswer(MsgAnswer::Yes);  // save first: the form keeps its entries
         Menu18(menu);
         EXPECT_TRUE(Showing("Form18"));
         EXPECT_FALSE(Showing("Form19"));
+        EXPECT_FALSE(Showing("Form23"));
         EXPECT_EQ(Text18("cReacText"), "4500");
     }
-    EXPECT_EQ(reads, 1) << "the wood reader ran; the steel one is not there";
+    EXPECT_EQ(reads, 2) << "the wood reader and the steel one ran";
 
     app.printing.record_files.open_column_record = nullptr;
     platform.QueueAnswer(MsgAnswer::Yes);

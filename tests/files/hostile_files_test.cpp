@@ -57,6 +57,13 @@ Bytes GoodWoodColumn()
     return f.bytes;
 }
 
+Bytes GoodSteelColumn()
+{
+    HandBytes f(1156);
+    f.Int(0, 888).Text(2, "Good job").Text(133, "5 x 5 x 1/2   ASTM A500 Grade B").Text(413, "60,000");
+    return f.bytes;
+}
+
 Bytes GoodPostValues()
 {
     HandBytes f(38);
@@ -235,6 +242,37 @@ TEST_F(HostileFiles, WoodColumnReader)
               "The column could not be loaded.",
               [&] { platform.ExpectMessage({MsgAnswer::Ok, "The column data you have loaded is text"}); }, {"Form19"});
         if (c.ends != Ends::Loaded) EXPECT_EQ(app.printing.wood_column_from_file_flag, 0);
+    }
+}
+
+TEST_F(HostileFiles, SteelColumnReader)
+{
+    std::vector<Hostile> cases = CommonCases(GoodSteelColumn, 2, {GoodCriteria, GoodValues, GoodDataRecord});
+    cases.push_back({"a wood column record", [] { return GoodWoodColumn(); }, Ends::WrongFile});
+    cases.push_back({"the wood column marker", [] { return With(GoodSteelColumn(), [](HandBytes& f) { f.Int(0, 777); }); },
+                     Ends::WrongFile});
+    cases.push_back({"NUL bytes in every text", [] { return With(GoodSteelColumn(), [](HandBytes& f) { f.Zero(2, 1154); }); },
+                     Ends::Loaded});
+    // The record form as a load leaves it: a record from a file on it, its
+    // "&Goto" items disabled.
+    app.printing.steel_column_record_on_form = true;
+    Run([&] {
+        forms::Form& record = Form("Form23");
+        record.Ctl("MnuCriteria").SetEnabled(false);
+        record.Ctl("MnuSelection").SetEnabled(false);
+        record.Show();
+    });
+    for (const Hostile& c : cases) {
+        app.printing.steel_column_from_file_flag = 0;
+        Check(c, "Form23", "MnuLoadStlColumn",
+              "The file you have selected does not contain a Kelvorin Steel Column Record.",
+              "The steel column could not be loaded.",
+              [&] { platform.ExpectMessage({MsgAnswer::Ok, "The steel column data you have loaded is text"}); },
+              {"Form23"});
+        if (c.ends != Ends::Loaded) {
+            EXPECT_EQ(app.printing.steel_column_from_file_flag, 0);
+        }
+        EXPECT_EQ(app.printing.wood_column_from_file_flag, 0);
     }
 }
 

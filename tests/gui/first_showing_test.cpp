@@ -63,6 +63,7 @@ const FirstShowing kFirstShowings[] = {
     {"Form18", 10560, 7425,  {160, 79},  {160, 137}},
     {"Form19", 9270,  7950,  {203, 61},  {203, 119}},
     {"Form20", 9480,  6825,  {196, 99},  {196, 157}},
+    {"Form23", 9480,  7665,  {196, 71},  {196, 129}},
     // the start-up form places itself
     {"Form8",  6120,  4905,  {308, 163}, {308, 163}},
     // not centred by the program: the middle of the screen

@@ -1,0 +1,16 @@
+#include "columns/record_from_file.h"
+
+namespace kelvorin::columns {
+
+bool KeepsRecordFromFile(state::App& app, bool& on_form, std::string_view selectionForm)
+{
+    if (!on_form) return false;
+    const forms::Form* pick = app.forms().Find(selectionForm);
+    if (pick != nullptr && pick->Loaded() && pick->Visible()) {
+        on_form = false;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kelvorin::columns

@@ -1,0 +1,28 @@
+#pragma once
+// The steel column data record's rebuild: each time Form23 becomes active
+// it is filled again from the column criteria form, the steel selection
+// form's report and the steel column values. A record read from a file
+// stays as read until the road fills the form anew.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/app.h"
+
+namespace kelvorin::columns {
+
+enum class SteelRecordFill { Filled, Kept, Failed };
+
+// The rebuild of Form23's activation. Every label is a step of its own: a
+// step that fails shows "Error loading form23" and leaves its label empty,
+// so no label keeps another column's text; the others are filled. Failed
+// when any step failed.
+SteelRecordFill RebuildSteelColumnRecord(state::App& app);
+
+// The captions of one rebuild in the order the record fills them, each
+// computed before any label changes; a failed step's caption is empty and
+// has shown its message.
+std::vector<std::pair<std::string, std::string>> SteelColumnRecordCaptions(state::App& app, bool& failed);
+
+}  // namespace kelvorin::columns
