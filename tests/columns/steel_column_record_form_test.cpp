@@ -277,5 +277,47 @@ TEST_F(SteelColumnRecordFill, LoadCancelledDisablesTheGotoItemsAndBackStillLeads
     EXPECT_FALSE(Record().Visible());
 }
 
+// A "*.SCo" file built by hand: marker 888 (0x0378, low byte first), the
+// selection line at 133 and the reaction at 413, blanks elsewhere.
+platform::Bytes SteelFile()
+{
+    platform::Bytes bytes(1156, ' ');
+    bytes[0] = 0x78;
+    bytes[1] = 0x03;
+    auto put = [&](std::size_t at, std::string_view text) { std::copy(text.begin(), text.end(), bytes.begin() + at); };
+    put(133, "Saved tube");
+    put(413, "12,345");
+    return bytes;
+}
+
+TEST_F(SteelColumnRecordFill, LoadFromTheCriteriaFormShowsTheFileRecordAndKeepsIt)
+{
+    HandSetColumn();
+    SelectMember();
+    Run([&] { Record().Ctl("MnuCriteria").RaiseClick(); });
+    ASSERT_TRUE(platform.WriteFile("dock.SCo", SteelFile()));
+    platform.QueueAnswer(MsgAnswer::Yes);  // save first: the criteria stay
+    platform.QueueFileChoice("dock.SCo");
+    platform.ExpectMessage({MsgAnswer::Ok, "The steel column data you have loaded is text"});
+    Run([&] { Form("Form18").Ctl("MnuLdStlCol").RaiseClick(); });
+    EXPECT_TRUE(Record().Visible());
+    EXPECT_FALSE(Form("Form18").Visible());
+    EXPECT_EQ(Caption("Label10"), "Saved tube");
+    EXPECT_EQ(Caption("Label15"), "12,345");
+    EXPECT_EQ(Caption("Label60"), "");
+    EXPECT_EQ(Caption("Label1"), "Acme Engineering");  // not in the file
+    EXPECT_FALSE(Record().Ctl("backmnu").Enabled());
+    EXPECT_FALSE(Record().Ctl("MnuGoto").Enabled());
+    EXPECT_EQ(app.printing.steel_column_from_file_flag, -1);
+    EXPECT_EQ(app.printing.wood_column_from_file_flag, 0);
+    // Back from the report header form: the file's record is still there.
+    Run([&] {
+        Form("Form7").Show();
+        Form("Form7").Hide();
+        Record().Show();
+    });
+    EXPECT_EQ(Caption("Label15"), "12,345");
+}
+
 }  // namespace
 }  // namespace kelvorin::testing

@@ -87,9 +87,25 @@ protected:
         forms::Form& form1 = app.form("Form1");
         app.forms().Run([&] { form1.Ctl("Span").SetText("12"); });
         app.session.center_forms_flag = centring ? -1 : 0;
+        if (std::string_view(GetParam().form) == "Form23") AddSteelReport();
         forms::Form& form = *app.forms().Find(GetParam().form);
         app.forms().Run([&] { form.Show(); });
         return form;
+    }
+
+    // The steel selection form's size, grade panel and report, which the
+    // steel column record reads when it shows, where its design does not
+    // hold them yet.
+    void AddSteelReport()
+    {
+        forms::Form& pick = app.form("Form10");
+        app.forms().Run([&] {
+            if (!pick.Has("StlColSizeText")) pick.Add(forms::ControlKind::TextBox, "StlColSizeText");
+            for (const char* label : {"StlColGrade", "Label19", "Label21", "Label22", "Label23", "Label24", "Label25",
+                                      "Label26", "Label27", "Label28", "Label29", "Label30", "Label31", "Label32",
+                                      "Label34", "Label35", "Label37", "Label38", "Label39"})
+                if (!pick.Has(label)) pick.Add(forms::ControlKind::Label, label);
+        });
     }
 
     // The 1024 x 768 screen with the form's window where it stands, to see
