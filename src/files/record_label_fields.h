@@ -3,13 +3,17 @@
 // belongs to, for the writers and readers that copy captions.
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "files/record_table.h"
-#include "files/wood_column_layout.h"
 
 namespace kelvorin::files {
+
+// The record form's label a text field belongs to ("Label3Text" is Label3,
+// "SheathNote2Text" is Sheathnote2); empty for the marker and the notes.
+std::string LabelOfField(std::string_view field);
 
 template <typename Record, typename Visit>
 void ForEachLabelField(Record& record, const std::vector<Field<Record>>& layout, Visit visit)

@@ -72,8 +72,5 @@ using WoodColumnField = Field<WoodColumnRecord>;
 const std::vector<WoodColumnField>& WoodColumnLayout();
 const RecordKind& WoodColumnKind();
 
-// The record form's label a text field belongs to ("Label3Text" is Label3,
-// "SheathNote2Text" is Sheathnote2); empty for the marker and the notes.
-std::string LabelOfField(std::string_view field);
 
 }  // namespace kelvorin::files

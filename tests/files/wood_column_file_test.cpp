@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "files/record_label_fields.h"
 #include "files/wood_column_file.h"
 #include "files_fixture.h"
 
