@@ -1,13 +1,15 @@
 #pragma once
 // The column road's shared state: the criteria " OK Calculate" stores, the
 // value tables of the species choice and the results of the evaluation of
-// one wood column size. Each part lives in a header of its own.
+// one wood column size, and the steel column values. Each part lives in a
+// header of its own.
 
 #include <cstdint>
 #include <string>
 
 #include "state/column_results.h"
 #include "state/column_value_tables.h"
+#include "state/steel_column_state.h"
 
 namespace kelvorin::state {
 
@@ -29,6 +31,7 @@ struct ColumnState {
     ColumnInputs inputs;
     ColumnValueTables value_tables;
     ColumnResults results;
+    SteelColumnState steel;
 };
 
 }  // namespace kelvorin::state
