@@ -29,6 +29,10 @@ struct SteelColumnState {
     float steel_column_area = 0;          // in²
     SteelColumnCell steel_column_outside_size = 0.0;  // O.D. of a pipe, or a tube's text
     SteelColumnTable steel_column_table{};
+    // False after an activation a fault ended before the load, length and
+    // Ke were taken: the check then rates nothing rather than an earlier
+    // column's criteria.
+    bool criteria_taken = false;
 };
 
 }  // namespace kelvorin::state
