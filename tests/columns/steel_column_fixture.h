@@ -17,16 +17,25 @@ protected:
     forms::Form& Form10() { return Form("Form10"); }
     forms::Control& Ctl(const char* name, std::int16_t index = -1) { return Form10().Ctl(name, index); }
 
-    // The three boxes of the column criteria form, then Form10 shown.
+    // The three boxes of the column criteria form, then Form10 shown (again:
+    // hidden and shown in one event, as the criteria form would).
     void ShowFor(const std::string& load, const std::string& d1, const std::string& ke = "1.00")
     {
         Run([&] {
+            Form10().Hide();
             forms::Form& criteria = Form("Form18");
             criteria.Ctl("cReacText").SetText(load);
             criteria.Ctl("cD1text").SetText(d1);
             criteria.Ctl("cModeText").SetText(ke);
             Form10().Show();
         });
+    }
+
+    // The next message box: its text and the program's title; OK pressed.
+    void Expect(const std::string& text)
+    {
+        platform.ExpectMessage({platform::MsgAnswer::Ok, text, "Kelvorin", platform::MsgIcon::None,
+                                platform::MsgButtons::Ok});
     }
 
     void ClickPick(const char* button, std::int16_t index = -1) { forms::user::Click(Ctl(button, index)); }
