@@ -29,9 +29,14 @@ Control& Centred(Control& control)
     return control;
 }
 
+constexpr forms::Color kLightGrey{192, 192, 192};
+
+// A raised grey square without caption.
 Control& HelpButton(forms::Form& form, const char* name, float left, float top, Control& frame)
 {
-    return form.AddPlaced(ControlKind::Button3D, name, "", {left, top, 240, 240}, &frame);
+    Control& button = form.AddPlaced(ControlKind::Button3D, name, "", {left, top, 240, 240}, &frame);
+    button.SetBackColor(kLightGrey);
+    return button;
 }
 
 // A white box with a single border: the size box's grade panel and the
@@ -69,15 +74,16 @@ void StackedButtons(forms::Form& form, Control& panel, const std::array<const ch
 
 void DesignQuickPicks(forms::Form& form, Control& frame)
 {
-    form.AddPlaced(ControlKind::Label, "Label41", "Square Tube", {240, 1800, 1560, 210}, &frame).SetFontBold(true);
-    form.AddPlaced(ControlKind::Label, "Label49", "Size x Thickness", {240, 2400, 1560, 210}, &frame);
-    HelpButton(form, "Command3D2", 1560, 2640, frame);
+    form.AddPlaced(ControlKind::Label, "Label41", "Square Tube", {1920, 1590, 2040, 210}, &frame).SetFontBold(true);
+    form.AddPlaced(ControlKind::Label, "Label49", "Size x Thickness", {240, 1920, 1560, 210}, &frame);
+    HelpButton(form, "Command3D2", 960, 2220, frame);
     Control& tubes = form.AddPlaced(ControlKind::Panel, "Panel3D2", "", {1920, 1800, 2040, 1260}, &frame);
     StackedButtons(form, tubes, {"TubeCol", "TubeCol", "TubeCol"}, true);
 
-    form.AddPlaced(ControlKind::Label, "Label40", "Round Pipe", {4440, 1560, 1680, 210}, &frame).SetFontBold(true);
-    form.AddPlaced(ControlKind::Label, "Label48", "Nominal Diameter", {7200, 1560, 1560, 210}, &frame);
-    HelpButton(form, "Command3D3", 8820, 1545, frame);
+    form.AddPlaced(ControlKind::Label, "Label40", "Round Pipe", {6240, 1590, 2040, 210}, &frame).SetFontBold(true);
+    form.AddPlaced(ControlKind::Label, "Label48", "Nominal Diameter", {8400, 1920, 1080, 420}, &frame)
+        .SetWordWrap(true);
+    HelpButton(form, "Command3D3", 8820, 2400, frame);
     const std::array<const char*, 3> weights{"Sch. 40, Standard", "Sch. 80, Extra Str.", "Dbl Extra Strong"};
     const std::array<const char*, 3> weightNames{"Label42", "Label43", "Label44"};
     for (std::size_t i = 0; i < weights.size(); ++i)
