@@ -8,4 +8,8 @@ namespace kelvorin::columns {
 
 void DesignForm10(state::App& app, forms::Form& form);
 
+// Installs the handlers of Form10: load, activation, quick picks, the size
+// box, the buttons, the menus, the help tips and the close box.
+void InstallSteelColumnSelection(state::App& app, forms::Form& form);
+
 }  // namespace kelvorin::columns

@@ -1,7 +1,8 @@
 #pragma once
 // The column road's shared state: the criteria " OK Calculate" stores, the
 // value tables of the species choice and the results of the evaluation of
-// one wood column size. Each part lives in a header of its own.
+// one wood column size, and the steel column values. Each part lives in a
+// header of its own.
 
 #include <cstdint>
 #include <string>

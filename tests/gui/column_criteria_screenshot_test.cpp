@@ -1,6 +1,6 @@
 // The column criteria form through the Qt view, opened by "&Columns" on the
 // criteria form: its wood layout, the import frame opened after a beam, and
-// the least steel column form. Every visible control stands inside the
+// the steel column form. Every visible control stands inside the
 // window, and a picture of each goes to the folder named by
 // KELVORIN_SHOT_DIR.
 
@@ -83,13 +83,13 @@ TEST_F(ColumnCriteriaFaceTest, TheStudPanelStandsInsideTheWindow)
     Shoot(form18, "Form18_stud_panel");
 }
 
-TEST_F(ColumnCriteriaFaceTest, TheLeastSteelColumnForm)
+TEST_F(ColumnCriteriaFaceTest, TheSteelColumnForm)
 {
     OpenColumns();
     app.forms().Run([&] { app.form("Form10").Show(); });
     forms::Form& form10 = app.form("Form10");
     ExpectControlsInsideTheWindow(form10, "Kelvorin    Steel Column Selection Form 2");
-    Shoot(form10, "Form10_least");
+    Shoot(form10, "Form10_empty");
 }
 
 }  // namespace
