@@ -65,8 +65,11 @@ protected:
         if (!form.Has(name)) form.Add(kind, name);
     }
 
+    // A tested column as the selection form shows it: the form is on the
+    // screen first, since its activation clears its report.
     void HandSetColumn()
     {
+        Run([&] { Form("Form10").Show(); });
         Run([&] {
             forms::Form& criteria = Form("Form18");
             criteria.Ctl("ColumnProj").SetText("Smith Warehouse");
@@ -89,7 +92,7 @@ protected:
     void SelectMember()
     {
         Run([&] {
-            Form("Form10").Show();
+            if (!Form("Form10").Visible()) Form("Form10").Show();
             Form("Form23").Show();
             Form("Form10").Hide();
         });

@@ -208,7 +208,9 @@ TEST_F(SteelColumnRecordFill, FailingStepShowsItsMessageAndEmptiesItsLabelOnly)
     ASSERT_EQ(Caption("Label60"), "46,000");
     ASSERT_EQ(Caption("Label23"), "20");
     // A second column whose Fy and Ke x l overflow a Single: neither label
-    // may keep the first column's value nor show "inf".
+    // may keep the first column's value nor show "inf". The selection form
+    // is on the screen again (its activation takes the criteria anew).
+    HandSetColumn();
     app.column.steel.steel_column_fy = 1e36f;
     app.column.inputs.column_ke = 1e30f;
     app.column.steel.steel_column_l = 1e30f;
@@ -239,7 +241,9 @@ TEST_F(SteelColumnRecordFill, RecordFromFileStaysUntilTheRoadFillsTheFormAnew)
     });
     EXPECT_EQ(Caption("Label15"), "from file");
     EXPECT_TRUE(app.printing.steel_column_record_on_form);
-    // "OK  Select Member" of the selection form fills it anew.
+    // "OK  Select Member" of the selection form, on the screen again with
+    // its report, fills it anew.
+    HandSetColumn();
     SelectMember();
     EXPECT_EQ(Caption("Label15"), "60,000");
     EXPECT_FALSE(app.printing.steel_column_record_on_form);
