@@ -4,6 +4,9 @@
 #include "columns/column_criteria_design.h"
 #include "columns/column_entry_rules.h"
 #include "columns/column_values.h"
+#include "studs/stud_check.h"
+#include "studs/stud_panel.h"
+#include "studs/stud_record_form.h"
 
 namespace kelvorin::columns {
 
@@ -27,6 +30,9 @@ void DesignForm18(state::App& app, forms::Form& form)
     InstallColumnFormEvents(app, form);
     InstallColumnMenus(app, form);
     InstallReactionImport(app, form);
+    studs::WireStudPanel(app, form);
+    studs::WireStudCheck(app, form);
+    studs::WireStudReport(app, form);
 }
 
 }  // namespace kelvorin::columns

@@ -10,6 +10,9 @@
 #include "records/printout_font_form.h"
 #include "records/report_header_form.h"
 #include "report/test_report_form.h"
+#include "notch/notch_printout.h"
+#include "notch/notch_tool_form.h"
+#include "notch/std_sizes_form.h"
 #include "shell/about_form.h"
 #include "shell/busy_form.h"
 #include "shell/calculator_form.h"
@@ -21,6 +24,7 @@
 #include "statics/entry_diagrams.h"
 #include "statics/load_diagram.h"
 #include "steel/steel_selection_form.h"
+#include "studs/stud_record_form.h"
 #include "wood/selection_form.h"
 
 namespace kelvorin::state {
@@ -60,6 +64,10 @@ void RegisterForms(App& app)
     Add(app, "Form23", columns::DesignForm23);
     Add(app, "Form24", records::DesignForm24);
     Add(app, "Form25", shell::DesignForm25);
+    Add(app, "Form28", studs::DesignForm28);
+    Add(app, "FormTessivane", notch::DesignFormTessivane);
+    Add(app, "TessivanePrintForm", notch::DesignTessivanePrintForm);
+    Add(app, "StdSizesForm", notch::DesignStdSizesForm);
     files::InstallRecordFileCommands(app);
 }
 

@@ -11,6 +11,7 @@
 #include "state/criteria_record.h"
 #include "state/defaults_record.h"
 #include "state/manual_text.h"
+#include "state/notch_state.h"
 #include "state/nds_edition.h"
 #include "state/print_state.h"
 #include "state/report_notes.h"
@@ -18,6 +19,7 @@
 #include "state/session_state.h"
 #include "state/steel_shape_table.h"
 #include "state/steel_state.h"
+#include "state/stud_state.h"
 #include "state/wood_checks.h"
 #include "state/wood_design_values.h"
 #include "state/wood_member.h"
@@ -50,6 +52,8 @@ struct SharedVariables {
     SteelShapeTable steel_table;
     SclState scl;
     ColumnState column;
+    NotchState notch;
+    StudState stud;
     PrintState printing;
     // The record files' records in memory: the last criteria saved or
     // loaded, the last beam data record saved or loaded.

@@ -1,0 +1,11 @@
+#include "notch/notch_member.h"
+
+namespace kelvorin::notch {
+
+void WireNotchMember(state::App& app, forms::Form& form)
+{
+    (void)app;
+    (void)form;
+}
+
+}  // namespace kelvorin::notch

@@ -1,0 +1,14 @@
+#pragma once
+// The member side of the notch tool: member type, breadth, species, Fv and
+// the wet use, load duration and shear factor controls.
+
+#include "forms/form.h"
+#include "state/app.h"
+
+namespace kelvorin::notch {
+
+// Wires MemberListBox, breadthtextbox, SpecieCombo, Fvtextbox,
+// WetUseCheckbox, DurListbox and NoSplitCheckbox.
+void WireNotchMember(state::App& app, forms::Form& form);
+
+}  // namespace kelvorin::notch

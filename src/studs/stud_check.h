@@ -1,0 +1,18 @@
+#pragma once
+// "OK Calculate" of the stud panel: one wall stud under combined axial and
+// wind load, by the edition in force.
+
+#include "forms/form.h"
+#include "state/app.h"
+
+namespace kelvorin::studs {
+
+// Wires StudOKCalcbutton.
+void WireStudCheck(state::App& app, forms::Form& form);
+
+// A stud record file loaded into the panel, then checked.
+void LoadStudColumnThenCalc(state::App& app);
+// The panel checked, then saved to a stud record file.
+void CalcThenSaveStudColumn(state::App& app);
+
+}  // namespace kelvorin::studs
