@@ -1,6 +1,7 @@
 #include "notch/notch_tool_form.h"
 
 #include "notch/notch_calculation.h"
+#include "notch/notch_diagrams.h"
 #include "notch/notch_geometry.h"
 #include "notch/notch_member.h"
 #include "notch/notch_printout.h"
@@ -10,6 +11,7 @@ namespace kelvorin::notch {
 void DesignFormTessivane(state::App& app, forms::Form& form)
 {
     form.SetCaption("Kelvorin     Tessivane for Notched Wood Members");
+    AttachNotchDiagrams(form);
     WireNotchGeometry(app, form);
     WireNotchMember(app, form);
     WireNotchCalculation(app, form);

@@ -1,0 +1,10 @@
+#include "notch/notch_diagrams.h"
+
+namespace kelvorin::notch {
+
+void AttachNotchDiagrams(forms::Form& tool)
+{
+    (void)tool;
+}
+
+}  // namespace kelvorin::notch
