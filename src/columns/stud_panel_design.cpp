@@ -1,6 +1,8 @@
 // The stud panel of Form18: the combined axial and wind check of a wall
 // stud. The frame is hidden; its controls carry their starting contents.
 
+#include <string>
+
 #include "columns/column_criteria_design.h"
 #include "studs/stud_sizes.h"
 
@@ -68,17 +70,48 @@ void WindLoads(forms::Form& form, Control& frame)
     StudBox(form, frame, "DurWindTextbox", {2040, 4500, 600, 285}, 4, "1.6");
 }
 
+// One line of the elevation, in the frame's own twips.
+void StudLine(forms::Form& form, Control& frame, std::int16_t index, float x1, float y1, float x2, float y2)
+{
+    Control& line = form.Add(ControlKind::Line, "StudLine", index);
+    line.SetContainer(&frame);
+    line.SetLineEnds(x1, y1, x2, y2);
+}
+
+// The stud standing on its foot: the axial load R arrowed onto its top,
+// the height marked beside it, and the three wind bands along it, C at the
+// top, each with its start and end marked.
 void StudElevation(forms::Form& form, Control& frame)
 {
-    Control& stud = form.AddPlaced(ControlKind::Shape, "StudShape", "", {4080, 1080, 240, 3240}, &frame);
+    constexpr float kLeft = 4080, kTop = 1080, kWidth = 240, kHeight = 3240;
+    constexpr float kMiddle = kLeft + kWidth / 2, kFoot = kTop + kHeight, kBand = kHeight / 3;
+    Control& stud = form.AddPlaced(ControlKind::Shape, "StudShape", "", {kLeft, kTop, kWidth, kHeight}, &frame);
     stud.SetShape(forms::ShapeKind::Rectangle);
     Caption(form, frame, "StudLabel16", "PLF and/or P", {3480, 300, 1500, 225});
     Caption(form, frame, "StudLabel17", "Axial load R:", {3480, 540, 1500, 225});
-    Caption(form, frame, "StudLabel18", "Stud Height", {4440, 2580, 1080, 225});
-    Caption(form, frame, "StudLabel19", "C ->", {3480, 1440, 540, 225});
-    Caption(form, frame, "StudLabel20", "B ->", {3480, 2520, 540, 225});
-    Caption(form, frame, "StudLabel21", "A ->", {3480, 3600, 540, 225});
-    Caption(form, frame, "StudLabel22", "Beg 0", {3480, 4380, 720, 225});
+    std::int16_t line = 0;
+    StudLine(form, frame, line++, kMiddle, 780, kMiddle, kTop);
+    StudLine(form, frame, line++, kMiddle - 75, kTop - 150, kMiddle, kTop);
+    StudLine(form, frame, line++, kMiddle + 75, kTop - 150, kMiddle, kTop);
+    // The height: a dimension line with its two end ticks.
+    constexpr float kMark = kLeft + kWidth + 240;
+    StudLine(form, frame, line++, kMark, kTop, kMark, kFoot);
+    StudLine(form, frame, line++, kMark - 90, kTop, kMark + 90, kTop);
+    StudLine(form, frame, line++, kMark - 90, kFoot, kMark + 90, kFoot);
+    Caption(form, frame, "StudLabel18", "Stud Height", {kMark + 120, kTop + kHeight / 2 - 110, 1080, 225});
+    // The bands from the top: each ends above and begins below its arrow.
+    const char* arrows[] = {"C ->", "B ->", "A ->"};
+    int label = 1;
+    for (int band = 0; band < 3; ++band) {
+        const float top = kTop + kBand * static_cast<float>(band);
+        StudLine(form, frame, line++, kLeft - 420, top, kLeft, top);
+        const auto name = [&] { return "StudMark" + std::to_string(label++); };
+        Caption(form, frame, name().c_str(), "End", {3480, top + 30, 540, 225});
+        Caption(form, frame, name().c_str(), arrows[band], {3480, top + kBand / 2 - 110, 540, 225});
+        if (band < 2) Caption(form, frame, name().c_str(), "Beg", {3480, top + kBand - 255, 540, 225});
+    }
+    StudLine(form, frame, line++, kLeft - 420, kFoot, kLeft, kFoot);
+    Caption(form, frame, ("StudMark" + std::to_string(label)).c_str(), "Beg 0", {3480, kFoot + 60, 720, 225});
 }
 
 void StudCriteria(forms::Form& form, Control& frame)
