@@ -85,8 +85,7 @@ bool PassDuration(const std::string& text, const char* box, const char* fallback
     if (!EmptyOrZero(text)) return true;
     Say(run, message);
     SetBoxText(run, box, fallback);
-    run.panel.push_back({StudPanelStep::Kind::Focus, box, {}});
-    run.outcome = {StudCheckEnd::Refused, message, box};
+    EndRefused(run, message, box);
     return false;
 }
 

@@ -22,12 +22,19 @@ inline void Untick(StudCheckRun& run, std::string box)
     run.panel.push_back({StudPanelStep::Kind::Untick, std::move(box), {}});
 }
 
+// The run ends refused with that message (already shown); the focus goes
+// to the box, if any.
+inline void EndRefused(StudCheckRun& run, std::string message, std::string focus_box)
+{
+    if (!focus_box.empty()) run.panel.push_back({StudPanelStep::Kind::Focus, focus_box, {}});
+    run.outcome = {StudCheckEnd::Refused, std::move(message), std::move(focus_box)};
+}
+
 // The run ends refused: its message, then the focus to the box, if any.
 inline void Refuse(StudCheckRun& run, std::string message, std::string focus_box = {})
 {
     Say(run, message);
-    if (!focus_box.empty()) run.panel.push_back({StudPanelStep::Kind::Focus, focus_box, {}});
-    run.outcome = {StudCheckEnd::Refused, std::move(message), std::move(focus_box)};
+    EndRefused(run, std::move(message), std::move(focus_box));
 }
 
 }  // namespace kelvorin::studs
