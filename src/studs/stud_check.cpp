@@ -8,6 +8,12 @@ void WireStudCheck(state::App& app, forms::Form& form)
     (void)form;
 }
 
+StudCheckOutcome RunStudCheck(state::App& app)
+{
+    (void)app;
+    return {StudCheckEnd::Failed, {}, {}};
+}
+
 void LoadStudColumnThenCalc(state::App& app)
 {
     (void)app;
