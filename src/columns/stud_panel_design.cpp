@@ -2,6 +2,7 @@
 // stud. The frame is hidden; its controls carry their starting contents.
 
 #include "columns/column_criteria_design.h"
+#include "studs/stud_sizes.h"
 
 namespace kelvorin::columns::design {
 namespace {
@@ -39,8 +40,9 @@ void AxialLoads(forms::Form& form, Control& frame)
     Caption(form, frame, "StudLabel6", "P", {1080, 1590, 420, 225});
     Caption(form, frame, "StudLabel7", "Lbs", {1560, 1590, 600, 225});
     Caption(form, frame, "StudLabel8", "Axial Duration of Load", {120, 1950, 1860, 225});
-    StudBox(form, frame, "AxialDurTextbox", {2040, 1920, 600, 285}, 4, "1.0");
+    // The button comes before its box in the tab order.
     form.AddPlaced(ControlKind::Button, "AxialDurSpinBut", "<>", {2700, 1920, 420, 285}, &frame);
+    StudBox(form, frame, "AxialDurTextbox", {2040, 1920, 600, 285}, 4, "1.0");
 }
 
 void WindLoads(forms::Form& form, Control& frame)
@@ -136,6 +138,7 @@ void DesignStudPanel(forms::Form& form, Box area)
     StudElevation(form, frame);
     StudCriteria(form, frame);
     StudStatus(form, frame, area.height - 600);
+    studs::FillStudSizeLists(form);
 }
 
 }  // namespace kelvorin::columns::design

@@ -1,21 +1,79 @@
 #include "studs/stud_panel.h"
 
+#include "columns/column_trap.h"
+#include "criteria/material_group.h"
+#include "forms/types.h"
+#include "shell/focus_selection.h"
+#include "studs/stud_entry_rules.h"
+#include "studs/stud_panel_options.h"
+#include "studs/stud_species.h"
+
 namespace kelvorin::studs {
+namespace {
+
+constexpr const char* kSetupError = "Error at Wind/Stud form 1";
+
+void RefuseComma(state::App& app, std::int16_t& keyAscii)
+{
+    if (keyAscii != forms::keys::kComma) return;
+    keyAscii = 0;
+    app.platform().ShowMessage("Please do not enter commas as thousand separators.", platform::MsgIcon::Exclamation);
+}
+
+// What a box's change does after its entry rule.
+void FurtherActions(forms::Form& form, std::string_view box)
+{
+    if (box == "WindB") ChainBandB(form);
+    else if (box == "WindC") ChainBandC(form);
+    else if (box == "WindStudSpacing") SpacingOptions(form);
+}
+
+void WireEntryBox(state::App& app, forms::Control& box, const StudEntryBox& rule)
+{
+    box.on_change = [&app, &rule](forms::Control& changed) {
+        RunStudEntryRule(app, changed, rule);
+        FurtherActions(changed.form(), rule.name);
+    };
+    box.on_got_focus = [&app](forms::Control&) { shell::SelectFocusedText(app); };
+    if (rule.refuses_comma) {
+        box.on_key_press = [&app](forms::Control&, std::int16_t& keyAscii) { RefuseComma(app, keyAscii); };
+    }
+}
+
+}  // namespace
 
 void WireStudPanel(state::App& app, forms::Form& form)
 {
-    (void)app;
-    (void)form;
+    for (const StudEntryBox& rule : StudEntryBoxes()) WireEntryBox(app, form.Ctl(rule.name), rule);
+    form.Ctl("AxialDurSpinBut").on_click = [](forms::Control& button) {
+        forms::Control& duration = button.form().Ctl("AxialDurTextbox");
+        duration.SetText(NextAxialDurationText(duration.Text()));
+    };
+    form.Ctl("RepWindStud").on_click = [](forms::Control& box) { IbcOptionRule(box.form()); };
+    form.Ctl("WindStudCombo").on_click = [&app](forms::Control&) { StudSpeciesChoice(app); };
 }
 
 void WindStudSpeciesSetup(state::App& app)
 {
-    (void)app;
+    forms::Form& form = app.form("Form18");
+    forms::Control& species = form.Ctl("WindStudCombo");
+    const auto step = [&](auto&& run) { columns::RunColumnStep(app, kSetupError, run); };
+    step([&] { form.Ctl("ColumnProj").SetFocus(); });
+    step([&] {
+        species.Clear();
+        for (std::string& item : StudSpeciesItems(app)) species.AddItem(std::move(item));
+    });
+    step([&] {
+        const std::int16_t group = criteria::ChosenGroup(app.form("Form1"));
+        species.SetListIndex(StudSpeciesPositionForGroup(group));
+    });
 }
 
 void ShowStudPanel(state::App& app)
 {
-    app.form("Form18").Ctl("WindFrame").SetVisible(true);
+    forms::Form& form = app.form("Form18");
+    form.Ctl("WindFrame").SetVisible(true);
+    if (form.Ctl("WindStudCombo").ListCount() == 0) WindStudSpeciesSetup(app);
 }
 
 }  // namespace kelvorin::studs
