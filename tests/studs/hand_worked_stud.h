@@ -58,7 +58,8 @@ inline state::StudColumnResults HandWorkedStud()
     return r;
 }
 
-// The stud panel as typed for that stud, with a project header. A list
+// The stud panel as typed for that stud, with a project header; the
+// species before its values, which a listed species would fill. A list
 // that Form18's load has not filled yet gets the panel's items.
 inline void TypeHandWorkedPanel(forms::Form& panel)
 {
@@ -75,8 +76,8 @@ inline void TypeHandWorkedPanel(forms::Form& panel)
         {"AxialPointTextbox", ""}, {"WindA", "20"},           {"BegA", "0"},
         {"EndA", "8"},             {"WindB", ""},             {"BegB", ""},
         {"EndB", ""},              {"WindC", ""},             {"BegC", ""},
-        {"EndC", ""},              {"WindStudFb", "900"},     {"WindStudFc", "1350"},
-        {"WindStudE", "1.6"},      {"WindStudCombo", "Douglas Fir-Larch #2"},
+        {"EndC", ""},              {"WindStudCombo", "Douglas Fir-Larch #2"},
+        {"WindStudFb", "900"},     {"WindStudFc", "1350"},    {"WindStudE", "1.6"},
     };
     for (const auto& [box, text] : kPanel) panel.Ctl(box).SetText(text);
 }

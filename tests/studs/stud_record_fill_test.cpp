@@ -3,7 +3,7 @@
 // edition in force, and a stud area of 0.
 //
 // Per-stud wind loads: spacing / 12 x load, "##0.0": 16 / 12 x 20 = 26.667
-// -> "26.7"; 12 / 12 x 15 = 15 -> "15.0"; an empty spacing reads 0 -> "0.0".
+// -> "26.7"; 12 / 12 x 15 = 15 -> "15.0"; a spacing of 0 -> "0.0".
 // Heights in inches: 8 x 12 = 96. Ratios from the unrounded values:
 // le/d 27.4286 / 50 = 54.9 % -> "55 %" (the displayed 27 would give 54 %);
 // fc 76.190 / (3002.48 / 5.25 = 571.90) = 13.3 % -> "13 %";
@@ -67,7 +67,8 @@ struct WindCase {
 
 class StudRecordWind : public StudRecordTest, public ::testing::WithParamInterface<WindCase> {};
 
-// Only a box with no characters at all is "--": a blank is text, reads 0.
+// A box with no characters is "--"; the panel shows a load of 0 empty. A
+// spacing of 0 gives per-stud loads of 0.
 TEST_P(StudRecordWind, LoadsAndTheirEnds)
 {
     const WindCase& c = GetParam();
@@ -87,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WindCase{"EmptyLoadTypedEnds", "16", "", "2", "5", "--", "--", "2", "5"},
                       WindCase{"EmptyLoadOneEnd", "16", "", "", "5", "--", "--", "--", "5"},
                       WindCase{"LoadAtSpacing12", "12", "15", "2", "5", "15", "15.0", "2", "5"},
-                      WindCase{"BlankLoadIsText", "16", " ", "", "", " ", "0.0", "--", "--"},
-                      WindCase{"EmptySpacing", "", "15", "2", "5", "15", "0.0", "2", "5"}),
+                      WindCase{"ZeroLoadShownEmpty", "16", "0", "", "", "--", "--", "--", "--"},
+                      WindCase{"ZeroSpacing", "0", "15", "2", "5", "15", "0.0", "2", "5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RepetitiveCase {
