@@ -65,6 +65,7 @@ const FirstShowing kFirstShowings[] = {
     {"Form20", 9480,  6825,  {196, 99},  {196, 157}},
     {"Form23", 9480,  7665,  {196, 71},  {196, 129}},
     {"Form28", 9240,  12465, {204, 0},   {204, 0}},    // taller than the screen: top 0 either way
+    {"FormTessivane", 11640, 7905, {124, 63}, {124, 121}},
     // the start-up form places itself
     {"Form8",  6120,  4905,  {308, 163}, {308, 163}},
     // not centred by the program: the middle of the screen
@@ -73,7 +74,6 @@ const FirstShowing kFirstShowings[] = {
     {"Form13", 9480,  7605,  {196, 131}, {196, 131}},
     {"Form17", 6525,  3420,  {295, 270}, {295, 270}},
     {"Form21", 9360,  4635,  {200, 230}, {200, 230}},
-    {"FormTessivane", 4800, 3600, {352, 264}, {352, 264}},
     {"TessivanePrintForm", 4800, 3600, {352, 264}, {352, 264}},
     {"StdSizesForm", 4800, 3600, {352, 264}, {352, 264}},
 };
