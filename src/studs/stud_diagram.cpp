@@ -11,11 +11,11 @@ using Line = forms::Drawing::Line;
 constexpr float kStudLeft = 1560;
 constexpr float kStudWidth = 300;
 constexpr float kStudTop = 660;
-constexpr float kFoot = 3480;
+constexpr float kFoot = 3300;
 
 // The load zones lie against the stud's left face.
 constexpr float kZoneLeft = 960;
-constexpr float kZoneGap = 90;  // between two zones, so each shows its ends
+constexpr float kZoneGap = 270;  // between two zones: room for one zone's "End" over the next one's "Beg"
 constexpr float kHatchStep = 150;
 
 // The marks of the heights, left of the zones.
@@ -88,8 +88,8 @@ forms::Drawing StudDiagram()
     LoadZone(drawing, a, true);
     LoadZone(drawing, b, false);
     LoadZone(drawing, c, false);
-    drawing.texts.push_back({240, kFoot + 150, "Loads B and C"});
-    drawing.texts.push_back({240, kFoot + 360, "are optional"});
+    drawing.texts.push_back({240, kFoot + 120, "Loads B and C"});
+    drawing.texts.push_back({240, kFoot + 330, "are optional"});
     return drawing;
 }
 

@@ -46,6 +46,7 @@ void AddDiagram(forms::Form& form)
 {
     forms::Control& image = form.Add(ControlKind::Image, "Image1");
     image.Move(kDiagramLeft, kDiagramTop, kDiagramWidth, kDiagramHeight);
+    image.SetDrawing(StudDiagram());
 }
 
 }  // namespace

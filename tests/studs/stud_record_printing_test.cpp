@@ -65,5 +65,50 @@ TEST_F(StudRecordPrinting, SelectionBoxPrintsWithItsBorder)
     EXPECT_TRUE(boxed);
 }
 
+// The stud diagram prints after the labels, once, inside the picture's
+// rectangle 2295 x 3975 at (1380, 7680) of the record: the form's own
+// drawing at its own scale, so its twips land one for one.
+TEST_F(StudRecordPrinting, PrintsTheStudDiagramInItsRectangle)
+{
+    PrintRecord();
+    const platform::ScriptedPrinter& printer = platform.scriptedPrinter();
+    const double dx = printer.OriginX();
+    const double dy = printer.OriginY();
+    const forms::Drawing& drawing = Record().Ctl("Image1").GetDrawing();
+    ASSERT_FALSE(drawing.lines.empty());
+    const forms::Drawing::Line& first = drawing.lines.front();
+    std::size_t inside = 0;
+    bool firstLine = false;
+    for (const platform::PrintedItem& item : printer.log()) {
+        if (item.kind != PrintedKind::Line) continue;
+        const bool in = item.x >= 1380 + dx && item.x2 <= 1380 + 2295 + dx && item.y >= 7680 + dy &&
+                        item.y2 <= 7680 + 3975 + dy;
+        inside += in;
+        firstLine = firstLine || (item.x == 1380 + first.x1 + dx && item.y == 7680 + first.y1 + dy &&
+                                  item.x2 == 1380 + first.x2 + dx && item.y2 == 7680 + first.y2 + dy);
+    }
+    EXPECT_EQ(inside, drawing.lines.size());
+    EXPECT_TRUE(firstLine);
+    for (const char* text : {"R", "A", "B", "C", "0", "Loads B and C", "are optional"})
+        EXPECT_TRUE(Printed(text)) << text;
+}
+
+// A printer that refuses the picture abandons the page with the print
+// message; the report header form stays to try again.
+TEST_F(StudRecordPrinting, ARefusedPictureAbandonsThePage)
+{
+    // The record's five rules and the selection box are boxes 1 to 6; the
+    // stud's outline is the picture's first box.
+    platform.scriptedPrinter().FailStep(platform::PrinterStep::Box, 7);
+    platform.ExpectMessage({platform::MsgAnswer::Ok, "The data record printing was cancelled or could not be printed"});
+    PrintRecord();
+    const auto& log = platform.scriptedPrinter().log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& item) { return item.kind == PrintedKind::KillDoc; }),
+              1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& item) { return item.kind == PrintedKind::EndDoc; }),
+              0);
+    EXPECT_TRUE(Showing("Form7"));
+}
+
 }  // namespace
 }  // namespace kelvorin::testing
