@@ -79,6 +79,20 @@ def steel_column():
     return b
 
 
+def stud_column(breadth=0, depth=1, repetitive=b"1"):
+    b = blank(859, [])
+    put_int(b, 0, 889)
+    put_text(b, 2, b"Seed job")
+    for at, text in ((92, b"300"), (100, b"20"), (108, b"15"), (124, b"0"), (146, b"4"), (154, b"8"),
+                     (170, b"10"), (182, b"16"), (190, b"DF-L #2"), (220, b"900"), (226, b"1350"),
+                     (232, b"1.6"), (246, b"1.0"), (254, b"1.6"), (264, b"Seed note")):
+        put_text(b, at, text)
+    put_int(b, 178, breadth)
+    put_int(b, 180, depth)
+    b[262:264] = repetitive + b"0"
+    return b
+
+
 def post_values(marker, e, species):
     b = bytearray(b" " * 38)
     put_int(b, 0, marker)
@@ -140,6 +154,8 @@ seeds = {
     "data_record": [data_record(556), data_record(555)],
     "wood_column": [wood_column()],
     "steel_column": [steel_column(), wood_column()],
+    "stud_column": [stud_column(), stud_column(5, 2, b"0"), stud_column(6, 1), stud_column(0, -1, b" "),
+                    steel_column()],
     "column_post_values": [post_values(100, 1.6, b"Seed fir"), post_values(100, 0.9, b"A\x01\t\xe9Z"),
                            post_values(100, float("nan"), b"NaN"), post_values(101, 1.6, b"Foreign")],
 }

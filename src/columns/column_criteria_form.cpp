@@ -23,7 +23,9 @@ void DesignForm18(state::App& app, forms::Form& form)
     constexpr float kRight = 7440;
     design::DesignColumnPicture(form, {kRight, 120, 2880, 3720});
     design::DesignCommandButtons(form, kRight, 4020);
-    design::DesignStudPanel(form, {120, 120, 9960, 6480});
+    // Below the project, description and identification boxes, which the
+    // stud record keeps too.
+    design::DesignStudPanel(form, {120, 1500, 10200, 5100});
     form.SetClientSize(10440, 6720);
     WireColumnValueOptions(app, form);
     WireColumnEntryRules(app, form);

@@ -73,6 +73,7 @@ void ShowStudPanel(state::App& app)
 {
     forms::Form& form = app.form("Form18");
     form.Ctl("WindFrame").SetVisible(true);
+    form.Ctl("StudPictureCover").SetVisible(true);
     if (form.Ctl("WindStudCombo").ListCount() == 0) WindStudSpeciesSetup(app);
 }
 

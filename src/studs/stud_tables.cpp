@@ -2,25 +2,24 @@
 
 #include <array>
 
+#include "studs/stud_sizes.h"
+
 namespace kelvorin::studs {
 namespace {
 
-constexpr std::array<float, 6> kBreadths{1.5f, 2.5f, 3.5f, 3.0f, 4.5f, 6.0f};
-constexpr std::array<float, 3> kDepths{3.5f, 5.5f, 7.25f};
-
 template <std::size_t N>
-float At(const std::array<float, N>& sizes, std::int16_t position)
+float At(const std::array<StudSize, N>& sizes, std::int16_t position)
 {
     if (position < 0 || static_cast<std::size_t>(position) >= N) return 0.0f;
-    return sizes[static_cast<std::size_t>(position)];
+    return sizes[static_cast<std::size_t>(position)].inches;
 }
 
 bool IsTwoByBreadth(float b) { return b == 1.5f || b == 3.0f || b == 4.5f || b == 6.0f; }
 
 }  // namespace
 
-float BreadthAt(std::int16_t position) { return At(kBreadths, position); }
-float DepthAt(std::int16_t position) { return At(kDepths, position); }
+float BreadthAt(std::int16_t position) { return At(kStudBreadths, position); }
+float DepthAt(std::int16_t position) { return At(kStudDepths, position); }
 
 bool IsStudGradePosition(std::int16_t position) { return position >= 3 && position <= 47 && position % 4 == 3; }
 

@@ -85,9 +85,14 @@ TEST_F(ColumnFormTest, TheStudPanelHoldsItsStartingContents)
                             "EndB", "EndC", "WindStudHt", "WindStudFb", "WindStudFc", "WindStudE"}) {
         EXPECT_EQ(Text18(box), "") << box;
     }
-    for (const char* list : {"BreadthCombo", "DepthCombo", "WindStudCombo"}) {
-        EXPECT_EQ(Ctl18(list).ListCount(), 0) << list;
-    }
+    // The size lists come with the load at their first items; the species
+    // list waits for the species setup.
+    EXPECT_EQ(Ctl18("BreadthCombo").ListCount(), 6);
+    EXPECT_EQ(Ctl18("BreadthCombo").Text(), "2x");
+    EXPECT_EQ(Ctl18("DepthCombo").ListCount(), 3);
+    EXPECT_EQ(Ctl18("DepthCombo").Text(), "4");
+    EXPECT_EQ(Ctl18("WindStudCombo").ListCount(), 0);
+    EXPECT_EQ(Text18("WindStudCombo"), "");
 }
 
 // The load and the resets choose options that may already be chosen: their

@@ -8,7 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "files/stud_column_file.h"
 #include "files_fixture.h"
+#include "studs/stud_panel.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -61,6 +63,15 @@ Bytes GoodSteelColumn()
 {
     HandBytes f(1156);
     f.Int(0, 888).Text(2, "Good job").Text(133, "5 x 5 x 1/2   ASTM A500 Grade B").Text(413, "60,000");
+    return f.bytes;
+}
+
+Bytes GoodStudColumn()
+{
+    HandBytes f(859);
+    f.Int(0, 889).Text(2, "Good job").Text(100, "20").Text(146, "10").Text(170, "10").Int(178, 0).Int(180, 0)
+        .Text(182, "16").Text(190, "DF-L #2").Text(220, "900").Text(226, "1350").Text(232, "1.6").Text(262, "1")
+        .Text(263, "0");
     return f.bytes;
 }
 
@@ -128,6 +139,13 @@ protected:
                const std::function<void()>& expectLoaded, const std::vector<const char*>& forms,
                bool wrongFileBeeps = true)
     {
+        Check(c, [&] { Click(form, command); }, wrongFile, failure, expectLoaded, forms, wrongFileBeeps);
+    }
+    // The same through a reader no control reaches.
+    void Check(const Hostile& c, const std::function<void()>& open, const char* wrongFile, const char* failure,
+               const std::function<void()>& expectLoaded, const std::vector<const char*>& forms,
+               bool wrongFileBeeps = true)
+    {
         SCOPED_TRACE(c.name);
         // A fresh name each time: an unreadable path stays unreadable.
         const std::string name = "hostile" + std::to_string(++files_) + (c.folder ? "" : ".bin");
@@ -149,7 +167,7 @@ protected:
         case Ends::Failure: platform.ExpectMessage({MsgAnswer::Ok, std::string(failure)}); break;
         }
         const auto start = std::chrono::steady_clock::now();
-        Click(form, command);
+        open();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
         EXPECT_EQ(platform.PendingAnswers(), 0u);
         if (c.ends == Ends::Loaded) return;
@@ -273,6 +291,40 @@ TEST_F(HostileFiles, SteelColumnReader)
             EXPECT_EQ(app.printing.steel_column_from_file_flag, 0);
         }
         EXPECT_EQ(app.printing.wood_column_from_file_flag, 0);
+    }
+}
+
+TEST_F(HostileFiles, StudColumnReader)
+{
+    std::vector<Hostile> cases =
+        CommonCases(GoodStudColumn, 2, {GoodCriteria, GoodValues, GoodDataRecord, GoodWoodColumn, GoodSteelColumn});
+    cases.push_back({"the steel column marker", [] { return With(GoodStudColumn(), [](HandBytes& f) { f.Int(0, 888); }); },
+                     Ends::WrongFile});
+    // Fields the panel cannot take refuse the whole record.
+    for (const auto& [at, digit] : {std::pair{262, "2"}, std::pair{262, " "}, std::pair{263, "x"}}) {
+        cases.push_back({"a check field that is no digit",
+                         [at, digit] { return With(GoodStudColumn(), [&](HandBytes& f) { f.Text(at, digit); }); },
+                         Ends::Failure});
+    }
+    for (const auto& [at, index] : {std::pair{178, 6}, std::pair{180, 3}, std::pair{178, -32768}, std::pair{180, -2}}) {
+        cases.push_back({"a list position the list lacks",
+                         [at, index] { return With(GoodStudColumn(), [&](HandBytes& f) { f.Int(at, index); }); },
+                         Ends::Failure});
+    }
+    // (NUL bytes in a number box load too, each refused by its box's rule.)
+    cases.push_back({"NUL bytes in the heading texts and the notes",
+                     [] { return With(GoodStudColumn(), [](HandBytes& f) { f.Zero(2, 90).Zero(264, 595); }); },
+                     Ends::Loaded});
+    Run([&] {
+        Form("Form18").Show();
+        studs::ShowStudPanel(app);
+    });
+    for (const Hostile& c : cases) {
+        Check(c, [&] { Run([&] { files::OpenStudColumnRecord(app); }); },
+              "The file you have selected does not contain a Kelvorin Stud Column Record.",
+              "The wind loaded stud column could not be loaded.",
+              [&] { platform.ExpectMessage({MsgAnswer::Ok, "The stud column data you have loaded may printed"}); },
+              {"Form18"});
     }
 }
 

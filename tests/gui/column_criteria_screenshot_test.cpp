@@ -8,6 +8,7 @@
 
 #include "app_view_fixture.h"
 #include "forms/user_input.h"
+#include "studs/stud_panel.h"
 
 namespace kelvorin::gui::testing {
 namespace {
@@ -78,9 +79,20 @@ TEST_F(ColumnCriteriaFaceTest, TheImportFrameAfterABeam)
 TEST_F(ColumnCriteriaFaceTest, TheStudPanelStandsInsideTheWindow)
 {
     forms::Form& form18 = OpenColumns();
-    app.forms().Run([&] { form18.Ctl("WindFrame").SetVisible(true); });
+    app.forms().Run([&] { studs::ShowStudPanel(app); });
+    ExpectOnScreen(form18, {"WindFrame", "AxialPLFtextbox", "AxialDurSpinBut", "WindA", "EndC", "WindStudHt",
+                            "BreadthCombo", "DepthCombo", "WindStudCombo", "WindStudE", "RepIBCCheck",
+                            "StudOKCalcbutton", "StudReportbutton"});
     ExpectControlsInsideTheWindow(form18);
     Shoot(form18, "Form18_stud_panel");
+    // A stud as a user types it: 10 ft, one band of wind, a "2x" x "6".
+    for (const auto& [box, text] : {std::pair{"AxialPLFtextbox", "300"}, std::pair{"WindA", "20"},
+                                    std::pair{"EndA", "10"}, std::pair{"WindStudHt", "10"}}) {
+        user::Focus(form18.Ctl(box));
+        user::Type(form18.Ctl(box), text);
+    }
+    user::ChooseItem(form18.Ctl("DepthCombo"), 1);
+    Shoot(form18, "Form18_stud_panel_filled");
 }
 
 TEST_F(ColumnCriteriaFaceTest, TheSteelColumnForm)

@@ -57,6 +57,17 @@ TEST_F(StudPanelTest, BoxesHoldTheirLengthsCentredAndTheirLoadContents)
     EXPECT_EQ(Ctl("WindFrame").Caption(), "Combined Axial and Wind Loaded Studs");
 }
 
+TEST_F(StudPanelTest, TheInputsFollowOneAnotherInTheirTabOrder)
+{
+    const char* const order[] = {"AxialPLFtextbox", "AxialPointTextbox", "AxialDurSpinBut", "AxialDurTextbox",
+                                 "WindA", "BegA", "EndA", "WindB", "BegB", "EndB", "WindC", "BegC", "EndC",
+                                 "DurWindTextbox", "WindStudHt", "BreadthCombo", "DepthCombo", "WindStudSpacing",
+                                 "WindStudCombo", "WindStudFb", "WindStudFc", "WindStudE", "RepWindStud",
+                                 "RepIBCCheck"};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(Ctl(order[i - 1]).TabIndex(), Ctl(order[i]).TabIndex()) << order[i - 1] << " then " << order[i];
+}
+
 TEST_F(StudPanelTest, EveryBoxRefusesWhatIsNoNumberOfZeroOrMore)
 {
     // Each refused text, set as the record reader sets it (whole, past the

@@ -170,10 +170,12 @@ TEST_F(StudPanelShowing, TheFormLoadsWithThePanelHiddenAndShowingFillsTheListOnc
     Run([&] { Form("Form18").Show(); });
     forms::Form& form = Form("Form18");
     EXPECT_FALSE(form.Ctl("WindFrame").Visible());
+    EXPECT_FALSE(form.Ctl("StudPictureCover").Visible());
     EXPECT_EQ(form.Ctl("WindStudCombo").ListCount(), 0);
     EXPECT_EQ(form.Ctl("WindStudFb").Text(), "");
     Run([&] { studs::ShowStudPanel(app); });
     EXPECT_TRUE(form.Ctl("WindFrame").Visible());
+    EXPECT_TRUE(form.Ctl("StudPictureCover").Visible());
     EXPECT_EQ(form.Ctl("WindStudCombo").ListCount(), 49);
     // Shown again: the list and the user's values stay.
     Run([&] { form.Ctl("WindStudCombo").SetListIndex(29); });
