@@ -364,6 +364,12 @@ void Control::SetPictureName(std::string picture)
     Changed(Prop::Picture);
 }
 
+void Control::SetDrawing(Drawing drawing)
+{
+    p_.drawing = std::move(drawing);
+    Changed(Prop::Picture);
+}
+
 void Control::SetBorderWidth(float width)
 {
     p_.border_width = width;
@@ -446,6 +452,11 @@ void Control::RaiseKeyDown(std::int16_t& keyCode, std::int16_t shift)
 void Control::RaiseKeyPress(std::int16_t& keyAscii)
 {
     if (Live()) Call(on_key_press, *this, keyAscii);
+}
+
+void Control::RaiseKeyUp(std::int16_t keyCode, std::int16_t shift)
+{
+    if (Live()) Call(on_key_up, *this, keyCode, shift);
 }
 
 void Control::ReplaceSelection(const std::string& text)

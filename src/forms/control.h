@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/drawing.h"
 #include "forms/shortcut.h"
 #include "forms/types.h"
 
@@ -21,6 +22,8 @@ using ControlHandler = std::function<void(Control&)>;
 using KeyDownHandler = std::function<void(Control&, std::int16_t& keyCode, std::int16_t shift)>;
 // KeyPress: the handler may set the character to 0 to cancel it.
 using KeyPressHandler = std::function<void(Control&, std::int16_t& keyAscii)>;
+// KeyUp: the key was released after its edit; it can no longer be swallowed.
+using KeyUpHandler = std::function<void(Control&, std::int16_t keyCode, std::int16_t shift)>;
 
 // Everything about a control that the program may change after its design,
 // as one value: it can be kept, compared and put back whole.
@@ -55,6 +58,7 @@ struct ControlProperties {
     OptionalColor back_color;
     std::string tool_tip;
     std::string picture;
+    Drawing drawing;
     float border_width = 1;
     ShapeKind shape = ShapeKind::Rectangle;
 
@@ -181,6 +185,10 @@ public:
     void SetToolTip(std::string tip);
     const std::string& PictureName() const { return p_.picture; }
     void SetPictureName(std::string picture);
+    // A picture or image may show a drawing the program makes, scaled into
+    // the control; an empty drawing shows nothing of its own.
+    const Drawing& GetDrawing() const { return p_.drawing; }
+    void SetDrawing(Drawing drawing);
     float BorderWidth() const { return p_.border_width; }  // lines and shapes, pixels
     void SetBorderWidth(float width);
     ShapeKind Shape() const { return p_.shape; }
@@ -210,6 +218,7 @@ public:
     ControlHandler on_lost_focus;
     KeyDownHandler on_key_down;
     KeyPressHandler on_key_press;
+    KeyUpHandler on_key_up;
 
     // Raising events (the runtime and user input call these).
     void RaiseClick();
@@ -219,6 +228,7 @@ public:
     void RaiseLostFocus();
     void RaiseKeyDown(std::int16_t& keyCode, std::int16_t shift);
     void RaiseKeyPress(std::int16_t& keyAscii);
+    void RaiseKeyUp(std::int16_t keyCode, std::int16_t shift);
 
     // Replaces the selection with typed or pasted text without length checks;
     // user input applies MaxLength before it calls this.

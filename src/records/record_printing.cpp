@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/drawing_printing.h"
 #include "records/diagram_printing.h"
 #include "records/label_printing.h"
 #include "records/notes_lines.h"
@@ -98,14 +99,23 @@ void CopyHeader(state::App& app, forms::Form& header, forms::Form& record, Recor
     }
 }
 
-// The picture of the stud record, painted after its labels in the
-// record's coordinates. The stud record form names its picture; the bytes
-// come with that form, so a record without them prints without it.
+// The stud diagram, printed after the record's labels at the place its
+// picture has on the form (the origin offset of the labels applies), from
+// the same drawing the form shows. A record without the picture prints
+// without it.
 bool PaintStudPicture(state::App& app, forms::Form& record)
 {
-    (void)app;
-    (void)record;
-    return true;
+    const forms::Control* image = record.Find("Image1");
+    if (image == nullptr || !image->Visible()) return true;
+    platform::Printer& printer = app.platform().printer();
+    printer.SetBold(false);
+    printer.SetItalic(false);
+    printer.SetUnderline(false);
+    if (platform::PrintDrawing(printer, image->GetDrawing(), image->Left(), image->Top(), image->Width(),
+                               image->Height()))
+        return true;
+    app.platform().ShowMessage(kPrintFailure, MsgIcon::Exclamation);
+    return false;
 }
 
 class PrintRun {

@@ -64,6 +64,8 @@ const FirstShowing kFirstShowings[] = {
     {"Form19", 9270,  7950,  {203, 61},  {203, 119}},
     {"Form20", 9480,  6825,  {196, 99},  {196, 157}},
     {"Form23", 9480,  7665,  {196, 71},  {196, 129}},
+    {"Form28", 9240,  12465, {204, 0},   {204, 0}},    // taller than the screen: top 0 either way
+    {"FormTessivane", 11640, 7905, {124, 63}, {124, 121}},
     // the start-up form places itself
     {"Form8",  6120,  4905,  {308, 163}, {308, 163}},
     // not centred by the program: the middle of the screen
@@ -72,8 +74,6 @@ const FirstShowing kFirstShowings[] = {
     {"Form13", 9480,  7605,  {196, 131}, {196, 131}},
     {"Form17", 6525,  3420,  {295, 270}, {295, 270}},
     {"Form21", 9360,  4635,  {200, 230}, {200, 230}},
-    {"Form28", 4800,  3600,  {352, 264}, {352, 264}},
-    {"FormTessivane", 4800, 3600, {352, 264}, {352, 264}},
     {"TessivanePrintForm", 4800, 3600, {352, 264}, {352, 264}},
     {"StdSizesForm", 4800, 3600, {352, 264}, {352, 264}},
 };
@@ -92,6 +92,7 @@ protected:
         app.forms().Run([&] { form1.Ctl("Span").SetText("12"); });
         app.session.center_forms_flag = centring ? -1 : 0;
         if (std::string_view(GetParam().form) == "Form23") AddSteelReport();
+        if (std::string_view(GetParam().form) == "Form28") AddStudResults();
         forms::Form& form = *app.forms().Find(GetParam().form);
         app.forms().Run([&] { form.Show(); });
         return form;
@@ -110,6 +111,15 @@ protected:
                                       "Label34", "Label35", "Label37", "Label38", "Label39"})
                 if (!pick.Has(label)) pick.Add(forms::ControlKind::Label, label);
         });
+    }
+
+    // A checked stud's area and capacities, which the stud record divides
+    // by when it shows (a record of no stud would report each division).
+    void AddStudResults()
+    {
+        app.stud.results.stud_a = 5.25f;
+        app.stud.results.stud_p_allow = 3000;
+        app.stud.results.stud_fbe = 4700;
     }
 
     // The 1024 x 768 screen with the form's window where it stands, to see
