@@ -1,6 +1,10 @@
 // The notch tool through the Qt view, opened by "&Notches" on the criteria
-// form: every visible control stands inside the window, and a picture of
-// it goes to the folder named by KELVORIN_SHOT_DIR.
+// form: every visible control stands inside the window, keys typed into the
+// real widgets meet the entry rules (a key's release judges Fv), and a
+// picture of it goes to the folder named by KELVORIN_SHOT_DIR.
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,32 @@ TEST_F(NotchToolFaceTest, TheToolAsItOpens)
                           "PrintCmd", "StdSizeCmd", "RecShape"});
     ExpectOnScreen(tool, {"Rdshape", "diamline", "diamlabel"}, false);
     Shoot(tool, "FormTessivane");
+}
+
+TEST_F(NotchToolFaceTest, TypedKeysMeetTheEntryRules)
+{
+    forms::Form& tool = OpenNotches();
+    const auto typeKeys = [&](const char* box, const char* keys) {
+        QWidget* widget = view.WidgetOf(tool.Ctl(box));
+        ASSERT_NE(widget, nullptr) << box;
+        widget->setFocus();
+        user::Focus(tool.Ctl(box));
+        QTest::keyClicks(widget, QString::fromLatin1(keys));
+    };
+    platform.ExpectMessage({platform::MsgAnswer::Ok, "Please do not enter commas as thousand separators.", "Tessivane",
+                            platform::MsgIcon::Exclamation, platform::MsgButtons::Ok});
+    typeKeys("MaxVtextbox", "2,360");
+    EXPECT_EQ(tool.Ctl("MaxVtextbox").Text(), "2360");
+
+    // Fv is judged when the key goes up: "18x" is refused with its last
+    // character selected, and the next key replaces it.
+    platform.ExpectMessage({platform::MsgAnswer::Ok, "Please enter a valid numeric value.", "Tessivane"});
+    typeKeys("Fvtextbox", "18x");
+    EXPECT_EQ(tool.Ctl("Fvtextbox").SelText(), "x");
+    typeKeys("Fvtextbox", "0");
+    EXPECT_EQ(tool.Ctl("Fvtextbox").Text(), "180");
+    EXPECT_EQ(static_cast<QLineEdit*>(view.WidgetOf(tool.Ctl("Fvtextbox")))->text(), QStringLiteral("180"));
+    EXPECT_EQ(platform.messages().size(), 2u);
 }
 
 }  // namespace

@@ -96,6 +96,17 @@ TEST_P(NotchVCheckTest, TheCheckTakesOrRefusesThePastedText)
 INSTANTIATE_TEST_SUITE_P(Texts, NotchVCheckTest, ::testing::ValuesIn(kVCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A change of V takes the results off, whatever the check made of it.
+TEST_F(NotchEntryRulesTest, ChangingVClearsTheResults)
+{
+    for (const char* typed : {"5", "x"}) {
+        app.notch.results_ready_flag = -1;
+        if (std::string_view(typed) == "x") ExpectWarning(kInvalid);
+        user::Type(Ctl("MaxVtextbox"), typed);
+        EXPECT_EQ(app.notch.results_ready_flag, 0) << typed;
+    }
+}
+
 // Typed digit by digit, "0.0" is refused at its last key: a value under
 // 0.1 cannot be typed into V; the next key replaces the selected "0".
 TEST_F(NotchEntryRulesTest, TypingZeroPointZeroIsRefusedAtItsLastKey)

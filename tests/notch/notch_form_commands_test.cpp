@@ -144,5 +144,21 @@ TEST_F(NotchFormTest, NotchesShowsTheToolAndHidesTheCriteriaForm)
     EXPECT_EQ(app.forms().ActiveForm(), &Tool());
 }
 
+// Each activation centres the tool again (centring is on without a
+// defaults file). Screen 15360 x 11520 twips, the tool 11640 x 7905:
+// left = (15360 - 11640) / 2 = 1860, top = 11520 / 2 x 0.85 - 7905 / 2 = 943.5.
+TEST_F(NotchFormTest, EachActivationCentresTheTool)
+{
+    platform.SetScreenSize({15360, 11520});
+    OpenNotches();
+    EXPECT_FLOAT_EQ(Tool().Left(), 1860);
+    EXPECT_FLOAT_EQ(Tool().Top(), 943.5f);
+    Click("FormTessivane", "StdSizeCmd");
+    Run([&] { Tool().Move(0, 0); });
+    forms::user::ActivateWindow(Tool());
+    EXPECT_FLOAT_EQ(Tool().Left(), 1860);
+    EXPECT_FLOAT_EQ(Tool().Top(), 943.5f);
+}
+
 }  // namespace
 }  // namespace kelvorin::testing
