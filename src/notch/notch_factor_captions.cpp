@@ -1,17 +1,16 @@
 #include "notch/notch_factor_captions.h"
 
-#include "notch/notch_member_lists.h"
+#include "notch/notch_factors.h"
+#include "notch/notch_kinds.h"
 
 namespace kelvorin::notch {
 
 std::optional<double> WetUseFactor(bool ticked, int memberPosition, double breadth)
 {
     if (!ticked) return 1.0;
-    const bool sawn = memberPosition == kSawnRectangular || memberPosition == kSawnRound;
-    if (sawn && breadth < kTimberBreadth) return 0.97;
-    if (sawn) return 1.0;
-    if (memberPosition == kGlulamRectangular) return 0.875;
-    return std::nullopt;
+    const std::optional<MemberType> member = MemberTypeAt(static_cast<std::int16_t>(memberPosition));
+    if (!member) return std::nullopt;
+    return WetServiceFactor(*member, breadth);
 }
 
 std::string WetUseCaption(double cm)
@@ -30,8 +29,8 @@ ShearFactor ShearFactorOf(std::int16_t boxValue)
 {
     switch (boxValue) {
     case 1: return {2, "Shear Factor = 2.0"};
-    case 2: return {1, "Shear Factor = n/a"};
-    default: return {1, "Shear Factor = 1.0"};
+    case 2: return {kShearStressFactor, "Shear Factor = n/a"};
+    default: return {kShearStressFactor, "Shear Factor = 1.0"};
     }
 }
 

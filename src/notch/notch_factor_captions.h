@@ -8,9 +8,8 @@
 
 namespace kelvorin::notch {
 
-// Wet service factor CM: 1.0 unticked; ticked, 0.97 for a sawn member
-// under 5 in. (a round one by its diameter), 1.0 for a sawn timber, 0.875
-// for glu-lam. No member type chosen (position -1): none.
+// Wet service factor CM: 1.0 unticked, else the wet service factor of the
+// member at the list position. No member type chosen (-1): none.
 std::optional<double> WetUseFactor(bool ticked, int memberPosition, double breadth);
 // "Wet Use Factor = 0.97", "... = 1.0", "... = 0.875".
 std::string WetUseCaption(double cm);

@@ -2,6 +2,8 @@
 
 #include "notch/notch_calculation.h"
 #include "notch/notch_factor_captions.h"
+#include "notch/notch_factors.h"
+#include "notch/notch_kinds.h"
 #include "notch/notch_member_lists.h"
 #include "numbers/number_reading.h"
 
@@ -31,10 +33,10 @@ void ZeroNotchValues(state::NotchState& notch)
 
 // The notch types that suit the member: a round member takes the tension
 // notch alone; the others keep a compression or tapered notch.
-void OfferNotchTypes(Form& form, int memberPosition)
+void OfferNotchTypes(Form& form, MemberType member)
 {
     Control& notches = form.Ctl("NotchListBox");
-    if (memberPosition == kSawnRound) {
+    if (member == MemberType::SawnRound) {
         notches.Clear();
         notches.AddItem("Tension Notch");
         notches.SetListIndex(0);
@@ -69,15 +71,15 @@ void ShowSketch(Form& form, bool round)
 
 // The rows of a member type, in their order: each set runs its control's
 // handler before the next row.
-void SetUpMember(state::App& app, Form& form, int position)
+void SetUpMember(state::App& app, Form& form, MemberType member)
 {
-    const bool round = position == kSawnRound;
-    const bool glulam = position == kGlulamRectangular;
-    app.notch.member_type = static_cast<std::int16_t>(position);
+    const bool round = member == MemberType::SawnRound;
+    const bool glulam = member == MemberType::GlulamRectangular;
+    app.notch.member_type = static_cast<std::int16_t>(member);
     form.Ctl("StdSizeCmd").SetEnabled(!round);
     app.notch.glulam_flag = glulam ? -1 : 0;
     FillSpecieCombo(app, form);
-    OfferNotchTypes(form, position);
+    OfferNotchTypes(form, member);
     SetUpBreadthBox(form, round);
     form.Ctl("depthtextbox").SetText("");
     // No offered edition doubles the shear value for members free of splits.
@@ -98,7 +100,7 @@ void MemberTypeChosen(state::App& app, Form& form)
     ClearNotchResults(app);
     ZeroNotchValues(app.notch);
     form.Ctl("dnTextbox").SetText("");
-    if (position >= 0 && position < static_cast<int>(kMemberTypeItems.size())) SetUpMember(app, form, position);
+    if (const std::optional<MemberType> member = MemberTypeAt(position)) SetUpMember(app, form, *member);
     ShowWetUseCaption(form);
 }
 
@@ -120,10 +122,9 @@ void DurationChosen(state::App& app, Form& form)
     Control& list = form.Ctl("DurListbox");
     if (list.ListIndex() < 0 && list.ListCount() > 0) list.SetListIndex(0);  // runs this handler for it
     const std::int16_t position = list.ListIndex();
-    const bool listed = position >= 0 && position < static_cast<int>(kLoadDurations.size());
-    const LoadDuration& duration = kLoadDurations[listed ? static_cast<std::size_t>(position) : 0];
-    form.Ctl("DurLabel").SetCaption(duration.caption);
-    app.notch.cd = duration.cd;
+    const bool listed = position >= 0 && position < static_cast<int>(kDurationCaptions.size());
+    form.Ctl("DurLabel").SetCaption(kDurationCaptions[listed ? static_cast<std::size_t>(position) : 0]);
+    app.notch.cd = LoadDurationFactor(position);
 }
 
 void ShearFactorClicked(state::App& app, Form& form)

@@ -1,20 +1,12 @@
 #pragma once
-// The member side's lists: the member types, the sawn species and the
-// glued-laminated combinations, and the load durations with their factors.
+// The member side's lists: the sawn species, the glued-laminated
+// combinations, the unit caption beside Fv and the durations' names.
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace kelvorin::notch {
-
-// MemberListBox's items; the position is the member type.
-inline constexpr std::array<const char*, 3> kMemberTypeItems{" Solid Sawn, Rectangular", " Solid Sawn, Round (Log)",
-                                                             " Glu-Lam, Rectangular"};
-inline constexpr int kSawnRectangular = 0;
-inline constexpr int kSawnRound = 1;
-inline constexpr int kGlulamRectangular = 2;
 
 // Sizes of 5 in. and more are timbers: one sawn species and the unit
 // caption beside Fv follow the breadth.
@@ -30,14 +22,8 @@ std::vector<std::string> GlulamCombinations();
 // sawn member's breadth (a round member's diameter).
 std::string FvUnitCaption(bool glulam, double breadth);
 
-struct LoadDuration {
-    const char* item;     // DurListbox
-    const char* caption;  // DurLabel
-    double cd;
-};
-inline constexpr std::array<LoadDuration, 4> kLoadDurations{{{"1.0", "Normal", 1.0},
-                                                             {"1.15", "Snow", 1.15},
-                                                             {"1.25", "No Snow", 1.25},
-                                                             {"0.9", "Permanent DL", 0.9}}};
+// DurLabel's caption by DurListbox position (the factors are
+// LoadDurationFactor's).
+inline constexpr std::array<const char*, 4> kDurationCaptions{"Normal", "Snow", "No Snow", "Permanent DL"};
 
 }  // namespace kelvorin::notch

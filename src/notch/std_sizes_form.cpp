@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "notch/std_sizes_tables.h"
 
@@ -64,8 +65,10 @@ void DesignPickerColumns(Form& form, Control& frame, float listsTop, const Picke
                    &frame);
     form.AddPlaced(ControlKind::ListBox, names.depth_list, "", {kDepthColumn, listsTop, kColumnWidth, listHeight},
                    &frame);
-    form.AddPlaced(ControlKind::Label, prefix + "NetTitle", names.net_caption, {240, kNetRowTop + 30, 1140, 225},
-                   &frame);
+    // A caption too long for one line takes two beside its row.
+    const bool twoLines = std::string_view(names.net_caption).size() > 15;
+    const Box captionBox{240, twoLines ? kNetRowTop - 60 : kNetRowTop + 30, 1140, twoLines ? 420.0f : 225.0f};
+    form.AddPlaced(ControlKind::Label, prefix + "NetTitle", names.net_caption, captionBox, &frame).SetWordWrap(true);
     NetBox(form, names.net_breadth, kBreadthColumn, frame);
     NetBox(form, names.net_depth, kDepthColumn, frame);
     form.AddPlaced(ControlKind::Button, names.insert, names.insert_caption, {240, kButtonsTop, 2520, 420}, &frame);

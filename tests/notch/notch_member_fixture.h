@@ -41,7 +41,7 @@ protected:
     {
         forms::user::ChooseItem(Picker(control), position);
     }
-    std::vector<std::string> Items(std::string_view control) { return Picker(control).List(); }
+    std::vector<std::string> ListOf(std::string_view control) { return Picker(control).List(); }
 };
 
 }  // namespace kelvorin::testing

@@ -195,7 +195,7 @@ TEST_F(NotchMemberSwitchTest, ABreadthIsRefusedWithItsLastCharacterSelected)
     EXPECT_EQ(Tool("breadthtextbox").SelStart(), 2);
     EXPECT_EQ(Tool("breadthtextbox").SelLength(), 1);
     EXPECT_EQ(platform.beeps(), 1);
-    EXPECT_EQ(LastMessage().text, "Please enter a valid numeric value.");
+    EXPECT_EQ(LastMessage().prompt, "Please enter a valid numeric value.");
     EXPECT_EQ(LastMessage().title, "Tessivane");
     EXPECT_EQ(LastMessage().icon, platform::MsgIcon::Exclamation);
 }
@@ -206,7 +206,7 @@ TEST_F(NotchMemberSwitchTest, ALoneDecimalPointIsEmptiedWithTheFractionsMessage)
     TypeInto("breadthtextbox", ".");
     EXPECT_EQ(ToolText("breadthtextbox"), "");
     ASSERT_EQ(platform.messages().size(), 1u);
-    EXPECT_EQ(LastMessage().text,
+    EXPECT_EQ(LastMessage().prompt,
               "Please enter fractions less than One with Zero and then the decimal point.  Example: 0.75");
     EXPECT_EQ(LastMessage().title, "Tessivane");
 }

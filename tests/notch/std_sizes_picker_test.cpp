@@ -60,8 +60,8 @@ TEST_F(StdSizesPickerTest, ASawnMemberOpensAt2x10AndInsertsItAtOnce)
     EXPECT_TRUE(Picker("SSFrame").Visible());
     EXPECT_FALSE(Picker("GLBFrame").Visible());
     EXPECT_EQ(Picker("SSFrame").Caption(), "Solid Sawn Wood");
-    EXPECT_EQ(Items("BreadthSSList"), kSawnBreadths);
-    EXPECT_EQ(Items("DepthSSList"), kSawnDepths);
+    EXPECT_EQ(ListOf("BreadthSSList"), kSawnBreadths);
+    EXPECT_EQ(ListOf("DepthSSList"), kSawnDepths);
     EXPECT_EQ(Picker("BreadthSSList").ListIndex(), 0);
     EXPECT_EQ(Picker("DepthSSList").ListIndex(), 3);
     EXPECT_EQ(Net("NetBreadthLabel"), "1.5");
@@ -148,11 +148,11 @@ TEST_F(StdSizesPickerTest, AGlulamMemberOpensAt3And1EighthBy9With33Depths)
     EXPECT_EQ(Picker("GLBFrame").Caption(), "GLu-Lam Beams");
     EXPECT_NE(Picker("WesternGLBOption").Value(), 0);
     EXPECT_EQ(Picker("SoPineGLBOption").Value(), 0);
-    EXPECT_EQ(Items("BreadthGLBList"), kWesternBreadths);
+    EXPECT_EQ(ListOf("BreadthGLBList"), kWesternBreadths);
     Items opening = kWesternDepths;
     opening.insert(opening.end(), kDeepWesternDepths.begin(), kDeepWesternDepths.end());
-    EXPECT_EQ(Items("DepthGLBList"), opening);
-    EXPECT_EQ(Items("DepthGLBList").size(), 33u);
+    EXPECT_EQ(ListOf("DepthGLBList"), opening);
+    EXPECT_EQ(ListOf("DepthGLBList").size(), 33u);
     EXPECT_EQ(Picker("BreadthGLBList").ListIndex(), 1);
     EXPECT_EQ(Picker("DepthGLBList").ListIndex(), 2);
     EXPECT_EQ(Net("NetGLBBreadth"), "3.125");
@@ -180,8 +180,8 @@ TEST_F(StdSizesPickerTest, SouthernPineOffersTenBreadthsAnd28Depths)
     forms::user::Click(Picker("SoPineGLBOption"));
     EXPECT_EQ(Net("NetGLBBreadth"), "");
     EXPECT_EQ(Net("NetGLBDepth"), "");
-    EXPECT_EQ(Items("BreadthGLBList"), kSouthernBreadths);
-    EXPECT_EQ(Items("DepthGLBList"), kSouthernDepths);
+    EXPECT_EQ(ListOf("BreadthGLBList"), kSouthernBreadths);
+    EXPECT_EQ(ListOf("DepthGLBList"), kSouthernDepths);
     EXPECT_EQ(Picker("BreadthGLBList").ListIndex(), -1);
     EXPECT_EQ(Picker("DepthGLBList").ListIndex(), -1);
 
@@ -204,8 +204,8 @@ TEST_F(StdSizesPickerTest, TheWesternOptionRefillsTo28Depths)
     OpenFor(2);
     forms::user::Click(Picker("SoPineGLBOption"));
     forms::user::Click(Picker("WesternGLBOption"));
-    EXPECT_EQ(Items("BreadthGLBList"), kWesternBreadths);
-    EXPECT_EQ(Items("DepthGLBList"), kWesternDepths);
+    EXPECT_EQ(ListOf("BreadthGLBList"), kWesternBreadths);
+    EXPECT_EQ(ListOf("DepthGLBList"), kWesternDepths);
     Choose("DepthGLBList", 27);
     EXPECT_EQ(Net("NetGLBDepth"), "46.5");
     Choose("DepthGLBList", 4);
