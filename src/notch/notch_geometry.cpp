@@ -11,6 +11,8 @@
 #include "notch/notch_calculation.h"
 #include "notch/notch_editions.h"
 #include "notch/notch_kinds.h"
+#include "notch/notch_member.h"
+#include "notch/notch_member_lists.h"
 #include "notch/notch_messages.h"
 #include "notch/notch_size_entry.h"
 #include "notch/notch_entry_rules.h"
@@ -42,12 +44,8 @@ void DepthChanged(state::App& app, forms::Form& form)
     if (MemberTypeAt(form.Ctl("MemberListBox").ListIndex()) == MemberType::SawnRound) {
         const std::string diameter = depth.Text();  // the breadth's handler may not change it
         form.Ctl("breadthtextbox").SetText(diameter);
-        form.Ctl("Label21").SetCaption(numbers::ReadNumber(diameter) >= 5 ? "psi, TIMBER" : "psi, DIMENSION");
-        forms::Control& wet = form.Ctl("WetUseCheckbox");
-        if (wet.Value() == 1) {
-            const bool small = numbers::ReadNumber(form.Ctl("breadthtextbox").Text()) < 5;
-            wet.SetCaption(small ? "Wet Use Factor = 0.97" : "Wet Use Factor = 1.0");
-        }
+        form.Ctl("Label21").SetCaption(FvUnitCaption(false, numbers::ReadNumber(diameter)));
+        if (form.Ctl("WetUseCheckbox").Value() == 1) ShowWetUseCaption(form);
     }
     Trapped(app, "Error recalculating allowable minimum depth.", [&] {
         SetMinimumDepth(app, form);

@@ -24,6 +24,8 @@ struct NotchEntries {
     std::string e;             // typed when not empty
     // The dn tool of a tapered notch, typed before dn and e.
     std::string rd = "5.5", t = "3.5", rp = "6";
+    bool wet = false;
+    std::int16_t duration = 0;  // DurListbox position
 };
 
 class NotchCalcTest : public AppTest {
@@ -55,6 +57,8 @@ protected:
         Enter("depthtextbox", n.d);
         Choose("SpecieCombo", 0);
         Enter("Fvtextbox", n.fv);
+        if (n.wet) forms::user::Click(Tool("WetUseCheckbox"));
+        if (n.duration != 0) Choose("DurListbox", n.duration);
         Choose("NotchListBox", n.notch);
         if (n.notch == 2) {
             Enter("rdTextbox", n.rd);

@@ -38,6 +38,21 @@ TEST_F(NotchCalcTest, MinimumDnFollowsTheDepth)
     EXPECT_EQ(app.notch.dn_min_in, 8.4375);
 }
 
+TEST_F(NotchCalcTest, RoundMemberDepthIsItsBreadth)
+{
+    OpenTool();
+    Choose("MemberListBox", 1);
+    forms::user::Click(Tool("WetUseCheckbox"));
+    Enter("depthtextbox", "10");
+    EXPECT_EQ(Tool("breadthtextbox").Text(), "10");
+    EXPECT_EQ(Caption("Label21"), "psi, TIMBER");
+    EXPECT_EQ(Caption("WetUseCheckbox"), "Wet Use Factor = 1.0");
+    Enter("depthtextbox", "4.5");
+    EXPECT_EQ(Tool("breadthtextbox").Text(), "4.5");
+    EXPECT_EQ(Caption("Label21"), "psi, DIMENSION");
+    EXPECT_EQ(Caption("WetUseCheckbox"), "Wet Use Factor = 0.97");
+}
+
 struct DeepGlulamCase {
     const char* name;
     const char* d;
@@ -235,18 +250,21 @@ TEST_F(NotchCalcTest, EditionSetsTheYearAndClearsTheShearFactor)
 
 TEST_F(NotchCalcTest, EveryGeometryChangeClearsTheResults)
 {
-    const char* const boxes[] = {"depthtextbox", "dnTextbox", "eTextbox"};
-    for (const char* box : boxes) {
-        SCOPED_TRACE(box);
-        NotchEntries n;
-        n.notch = 1;
-        n.e = "4";
-        EnterNotch(n);
+    NotchEntries n;
+    n.notch = 1;
+    n.e = "4";
+    EnterNotch(n);
+    const struct {
+        const char* box;
+        const char* entry;
+    } entries[] = {{"depthtextbox", "11.25"}, {"dnTextbox", "9"}, {"eTextbox", "4"}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.box);
         Calculate();
         ASSERT_TRUE(ResultsReady());
-        Enter(box, "5");
+        Enter(entry.box, "5");
         ExpectNoResults();
-        Run([&] { Tool().Unload(); });
+        Enter(entry.box, entry.entry);
     }
 }
 

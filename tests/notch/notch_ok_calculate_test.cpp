@@ -25,7 +25,10 @@
 // Glu-lam b = 5.125, d = 12, dn = 11, Fv = 265, V = 3000: Cvr = 0.72,
 //   Fv' = 190.8 ("190.8"); An = 56.375; Vr' = (11/12)^2 x 190.8 x 0.666667
 //   x 56.375 = 0.84028 x 7170.90 = 6025.55 ("6026"); 3000 / 6025.55 =
-//   49.788 % ("49.79"). Minimum dn 9/10 d = 10.8.
+//   49.788 % ("49.79"). Minimum dn 9/10 d = 10.8. Wet (CM 0.875) and
+//   permanent (CD 0.9): Fv' = 265 x 0.875 x 0.9 x 0.72 = 150.255 ("150.26"),
+//   Vr' = 0.84028 x 150.255 x 0.666667 x 56.375 = 4745.12 ("4745"),
+//   3000 / 4745.12 = 63.223 % ("63.22").
 // Glu-lam tapered, d = 12, dn = 9, e = 36 = 3d passes the e rule, e = 40
 //   fails it; minimum span 3e / 12 = 9.0 and 10.0 ft; Vr' = 190.8 x
 //   0.666667 x 5.125 x 9 = 5867.1 > V = 2000, dn 9 above 0.334 x 12 = 4.008.
@@ -88,6 +91,13 @@ NotchEntries Sawn(std::int16_t notch, std::string e = {})
     return n;
 }
 
+NotchEntries Wet(NotchEntries n, std::int16_t duration)
+{
+    n.wet = true;
+    n.duration = duration;
+    return n;
+}
+
 NotchEntries Glulam()
 {
     NotchEntries n;
@@ -107,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HandCase{"SawnCompressionBeyondDn", Sawn(1, "10"), {"31.5", "180.0", "95.24", "52.91", kOk},
                                true},
                       HandCase{"SawnTapered", Sawn(2, "0"), {"31.5", "180.0", "3780", "52.91", kOk}},
-                      HandCase{"GlulamTension", Glulam(), {"56.38", "190.8", "6026", "49.79", kOk}}),
+                      HandCase{"GlulamTension", Glulam(), {"56.38", "190.8", "6026", "49.79", kOk}},
+                      HandCase{"SawnWetSnow", Wet(Sawn(0), 1), {"31.5", "200.79", "2699", "74.11", kOk}},
+                      HandCase{"GlulamWetPermanent", Wet(Glulam(), 3), {"56.38", "150.26", "4745", "63.22", kOk}}),
     [](const ::testing::TestParamInfo<HandCase>& info) { return info.param.name; });
 
 TEST_F(NotchCalcTest, PassingTensionNotchShowsItsMinimumAndNoTaperedValues)
@@ -216,6 +228,7 @@ TEST_F(NotchCalcTest, GlulamTaperedNotchFailsWithEBeyondThreeDepths)
 TEST_F(NotchCalcTest, DnBelowTheMinimumFails)
 {
     NotchEntries n = Sawn(0);
+    n.v = "1500";  // Vr' = (8.4/11.25)^2 x 120.00006 x 29.4 = 1966.89: 76.26 %
     n.dn = "8.4";
     EnterNotch(n);
     Calculate();

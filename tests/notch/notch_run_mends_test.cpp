@@ -41,6 +41,7 @@ TEST_F(NotchCalcTest, NoNotchTypeLeavesNoResultsOfAnEarlierRun)
     Calculate();
     ASSERT_TRUE(ResultsReady());
     Run([&] { Tool("NotchListBox").SetListIndex(-1); });
+    Enter("dnTextbox", "9");  // the notch type handler empties it
     platform.ExpectMessage({MsgAnswer::Ok, "Error at Calc selection, OK Cmd", "Tessivane", MsgIcon::None});
     Calculate();
     ExpectNoResults();
