@@ -212,6 +212,22 @@ TEST_F(NotchMemberSwitchTest, ALoneDecimalPointIsEmptiedWithTheFractionsMessage)
     EXPECT_EQ(LastMessage().title, "Tessivane");
 }
 
+// Pasted texts that no breadth reads as: refused, kept, and read as 0
+// (a dimension size) by the captions; never an infinite or NaN figure.
+TEST_F(NotchMemberSwitchTest, HostileBreadthsAreRefusedAndReadAsNothing)
+{
+    for (const char* text : {"1e400", "inf", "nan", "-0.5", "3,5", "\xC3\xA9"}) {
+        Run([&] { Tool("breadthtextbox").SetText(""); });
+        platform.QueueAnswer(platform::MsgAnswer::Ok);
+        forms::user::Focus(Tool("breadthtextbox"));
+        forms::user::Paste(Tool("breadthtextbox"), text);
+        EXPECT_EQ(ToolText("breadthtextbox"), text);
+        EXPECT_EQ(LastMessage().prompt, "Please enter a valid numeric value.") << text;
+        EXPECT_EQ(Caption("Label21"), "psi, DIMENSION") << text;
+        EXPECT_EQ(Tool("SpecieCombo").List().at(12), "Eastern Softwoods") << text;
+    }
+}
+
 // Results on show always belong to the entries on show: each input of the
 // member side takes them off, but a species picked from the list.
 TEST_F(NotchMemberSwitchTest, EveryMemberInputClearsTheResults)
