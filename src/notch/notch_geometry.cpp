@@ -51,6 +51,8 @@ void DepthChanged(state::App& app, forms::Form& form)
         SetMinimumDepth(app, form);
         CalcDnFromRafterSeat(app, form);
         ShowDnStatus(app, form);
+        // e is judged against 3d: a new depth judges it again.
+        ShowSetbackStatus(form);
     });
 }
 
