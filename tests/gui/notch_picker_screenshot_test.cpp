@@ -50,5 +50,21 @@ TEST_F(NotchPickerFaceTest, GlulamSizes)
     Shoot(picker, "StdSizesForm_glulam");
 }
 
+// The member side after a round member with wet use: the breadth box grey,
+// the circle sketch, the sizes button disabled, the captions' factors.
+TEST_F(NotchPickerFaceTest, ARoundMemberInWetService)
+{
+    forms::Form& tool = app.form("FormTessivane");
+    app.forms().Run([&] { tool.Show(); });
+    user::ChooseItem(tool.Ctl("MemberListBox"), 1);
+    user::Click(tool.Ctl("WetUseCheckbox"));
+    user::ChooseItem(tool.Ctl("DurListbox"), 1);
+    EXPECT_EQ(tool.Ctl("WetUseCheckbox").Caption(), "Wet Use Factor = 0.97");
+    EXPECT_EQ(tool.Ctl("DurLabel").Caption(), "Snow");
+    ExpectOnScreen(tool, {"Rdshape", "diamline", "diamlabel"});
+    ExpectOnScreen(tool, {"RecShape", "bLabel", "dLabel"}, false);
+    Shoot(tool, "FormTessivane_round_member");
+}
+
 }  // namespace
 }  // namespace kelvorin::gui::testing

@@ -1,6 +1,7 @@
 #pragma once
-// The notch tool on screen, as the criteria form's "&Notches" leaves it,
-// with NDS 2018 in force; and its standard sizes picker.
+// The notch tool on screen, as the criteria form's "&Notches" leaves it
+// (no program-defaults file: NDS 2018 in force); and its standard sizes
+// picker.
 
 #include <string>
 #include <string_view>
@@ -8,15 +9,16 @@
 
 #include "forms/user_input.h"
 #include "shell/app_fixture.h"
-#include "state/nds_edition.h"
 
 namespace kelvorin::testing {
 
 class NotchMemberTest : public AppTest {
 protected:
-    void SetUp() override { app.nds.SetFlag(state::Nds::E2018, -1); }
-
-    void OpenTool() { Run([&] { Form("FormTessivane").Show(); }); }
+    void OpenTool()
+    {
+        Run([&] { Form("Form1").Show(); });
+        Click("Form1", "MnuNotches");
+    }
     forms::Form& Tool() { return Form("FormTessivane"); }
     forms::Control& Tool(std::string_view control) { return Tool().Ctl(control); }
     std::string ToolText(std::string_view control) { return Tool(control).Text(); }

@@ -10,6 +10,8 @@
 // for members free of splits) is gone from the editions the tool offers,
 // so Ch is 1 under every one of them.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "notch_member_fixture.h"
@@ -37,7 +39,6 @@ class NotchMemberSwitchTest : public NotchMemberTest {
 protected:
     void SetUp() override
     {
-        NotchMemberTest::SetUp();
         OpenTool();
     }
     std::string Caption(std::string_view control) { return Tool(control).Caption(); }
@@ -211,6 +212,50 @@ TEST_F(NotchMemberSwitchTest, ALoneDecimalPointIsEmptiedWithTheFractionsMessage)
     EXPECT_EQ(LastMessage().title, "Tessivane");
 }
 
+// Pasted texts that no breadth reads as: refused, kept, and read as 0
+// (a dimension size) by the captions; never an infinite or NaN figure.
+TEST_F(NotchMemberSwitchTest, HostileBreadthsAreRefusedAndReadAsNothing)
+{
+    for (const char* text : {"1e400", "inf", "nan", "-0.5", "3,5", "\xC3\xA9"}) {
+        Run([&] { Tool("breadthtextbox").SetText(""); });
+        platform.QueueAnswer(platform::MsgAnswer::Ok);
+        forms::user::Focus(Tool("breadthtextbox"));
+        forms::user::Paste(Tool("breadthtextbox"), text);
+        EXPECT_EQ(ToolText("breadthtextbox"), text);
+        EXPECT_EQ(LastMessage().prompt, "Please enter a valid numeric value.") << text;
+        EXPECT_EQ(Caption("Label21"), "psi, DIMENSION") << text;
+        EXPECT_EQ(Tool("SpecieCombo").List().at(12), "Eastern Softwoods") << text;
+    }
+}
+
+// Results on show always belong to the entries on show: each input of the
+// member side takes them off, but a species picked from the list.
+TEST_F(NotchMemberSwitchTest, EveryMemberInputClearsTheResults)
+{
+    TypeInto("breadthtextbox", "3.5");
+    struct Input {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Input inputs[] = {
+        {"breadth", [&] { TypeInto("breadthtextbox", "5.5"); }},
+        {"Fv", [&] { TypeInto("Fvtextbox", "180"); }},
+        {"species typed", [&] { TypeInto("SpecieCombo", "Larch"); }},
+        {"wet use", [&] { forms::user::Click(Tool("WetUseCheckbox")); }},
+        {"duration", [&] { forms::user::ChooseItem(Tool("DurListbox"), 1); }},
+        {"shear factor", [&] { Run([&] { Tool("NoSplitCheckbox").SetValue(std::int16_t{2}); }); }},
+        {"member type", [&] { ChooseMember(2); }},
+    };
+    for (const Input& input : inputs) {
+        app.notch.results_ready_flag = -1;
+        input.act();
+        EXPECT_EQ(app.notch.results_ready_flag, 0) << input.name;
+    }
+    app.notch.results_ready_flag = -1;
+    forms::user::ChooseItem(Tool("SpecieCombo"), 4);
+    EXPECT_EQ(app.notch.results_ready_flag, -1);
+}
+
 struct WetUseCase {
     const char* name;
     std::int16_t member;
@@ -226,7 +271,7 @@ TEST_P(WetUseTest, TheCaptionShowsTheFactorTheClickStores)
     const WetUseCase& c = GetParam();
     ChooseMember(c.member);
     if (c.member != 1) TypeInto("breadthtextbox", c.breadth);
-    else TypeInto("depthtextbox", c.breadth);  // a log's breadth is its diameter
+    else Run([&] { Tool("breadthtextbox").SetText(c.breadth); });  // the diameter, as the depth box copies it
     forms::user::Click(Tool("WetUseCheckbox"));
     EXPECT_EQ(Caption("WetUseCheckbox"), c.caption);
     EXPECT_DOUBLE_EQ(app.notch.cm, c.cm);

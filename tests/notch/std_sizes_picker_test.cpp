@@ -41,7 +41,6 @@ class StdSizesPickerTest : public NotchMemberTest {
 protected:
     void SetUp() override
     {
-        NotchMemberTest::SetUp();
         OpenTool();
     }
     forms::Form& OpenFor(std::int16_t member)
