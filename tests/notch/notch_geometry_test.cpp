@@ -53,6 +53,22 @@ TEST_F(NotchCalcTest, RoundMemberDepthIsItsBreadth)
     EXPECT_EQ(Caption("WetUseCheckbox"), "Wet Use Factor = 0.97");
 }
 
+TEST_F(NotchCalcTest, SetbackStatusFollowsTheDepthOfAGlulamTaperedNotch)
+{
+    OpenTool();
+    Choose("MemberListBox", 2);
+    Choose("NotchListBox", 2);
+    Enter("depthtextbox", "12");
+    Enter("eTextbox", "40");  // 3d = 36
+    EXPECT_EQ(Caption("eAdequateLabel"), "> 3d  N.G.!");
+    EXPECT_EQ(Tool("eAdequateLabel").ForeColor(), kEntryRed);
+    Enter("depthtextbox", "14");  // 3d = 42
+    EXPECT_EQ(Caption("eAdequateLabel"), "< 3d  OK");
+    EXPECT_EQ(Tool("eAdequateLabel").ForeColor(), forms::kBlack);
+    Choose("NotchListBox", 1);
+    EXPECT_EQ(Caption("eAdequateLabel"), "");
+}
+
 struct DeepGlulamCase {
     const char* name;
     const char* d;

@@ -76,12 +76,13 @@ const HelpCase kHelp[] = {
      "This is a tool to calculate the 'dn' at the location shown in the diagram."},
 };
 
-// The tapered notch enables every help button of the notch frame; Ch= stands
-// disabled under every listed edition and is enabled here to read it.
+// The tapered notch enables every help button of the notch frame. Ch's
+// stays disabled under every member type and edition: enabled here by code
+// to read its text.
 TEST_P(NotchHelpTest, AHelpButtonShowsItsMessage)
 {
     forms::user::ChooseItem(Ctl("NotchListBox"), 2);
-    Run([&] { Ctl(GetParam().button).SetEnabled(true); });
+    if (std::string_view(GetParam().button) == "Chbutton") Run([&] { Ctl("Chbutton").SetEnabled(true); });
     platform.ExpectMessage({platform::MsgAnswer::Ok, {}, "Tessivane", platform::MsgIcon::None,
                             platform::MsgButtons::Ok});
     Click("FormTessivane", GetParam().button);

@@ -271,7 +271,7 @@ TEST_P(WetUseTest, TheCaptionShowsTheFactorTheClickStores)
     const WetUseCase& c = GetParam();
     ChooseMember(c.member);
     if (c.member != 1) TypeInto("breadthtextbox", c.breadth);
-    else Run([&] { Tool("breadthtextbox").SetText(c.breadth); });  // the diameter, as the depth box copies it
+    else TypeInto("depthtextbox", c.breadth);  // a log's breadth is its diameter
     forms::user::Click(Tool("WetUseCheckbox"));
     EXPECT_EQ(Caption("WetUseCheckbox"), c.caption);
     EXPECT_DOUBLE_EQ(app.notch.cm, c.cm);
