@@ -45,8 +45,8 @@ void BreadthChanged(state::App& app, forms::Form& form)
     ClearNotchResults(app);
     forms::Control& box = form.Ctl("breadthtextbox");
     CheckBreadthEntry(app, box);
-    // The species survives the refill: its position is chosen again, which
-    // empties Fv, since Fv is entered after the sizes.
+    // The species survives the refill (its position is chosen again), but
+    // emptying its text empties Fv: Fv is entered after the sizes.
     forms::Control& species = form.Ctl("SpecieCombo");
     const std::int16_t position = species.ListIndex();
     species.SetText("");
