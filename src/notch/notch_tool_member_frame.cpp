@@ -48,9 +48,9 @@ void DesignHeadingFrame(forms::Form& form)
         std::int32_t max_length;
         float width;
     };
-    const Field fields[] = {{"ProjectLabel", "Project Name", "ProjectNameTV", 30, 3000},
-                            {"DescriptionLabel", "Description", "DescriptionTV", 35, 3300},
-                            {"LocationLabel", "Location", "LocationTV", 35, 3300},
+    const Field fields[] = {{"ProjectLabel", "Project Name", "ProjectNameTV", 30, 2880},
+                            {"DescriptionLabel", "Description", "DescriptionTV", 35, 3240},
+                            {"LocationLabel", "Location", "LocationTV", 35, 3240},
                             {"DateLabel", "Date", "DateTV", 10, 1200}};
     float left = 120;
     for (const Field& field : fields) {

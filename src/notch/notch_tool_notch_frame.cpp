@@ -53,12 +53,12 @@ void DesignNotchFrame(forms::Form& form)
     AddEntryRow(form, {"dnButton", "dn=", "dnTextbox", 6, "DnUnitLabel", "in."}, 120, 1230, &frame);
     Caption(form, "DNadequateLabel", "", {kStatusLeft, 1260, 960, kLabelHeight}, &frame).SetFontBold(true);
     Caption(form, "DnMinimum", "", {120, 1560, 3180, kLabelHeight}, &frame);
-    AddEntryRow(form, {"eButton", "e=", "eTextbox", 6, "EUnitLabel", "in."}, 120, 1860, &frame);
+    AddEntryRow(form, {"eButton", "e=", "eTextbox", 6, "eInchlabel", "in."}, 120, 1860, &frame);
     Caption(form, "eAdequateLabel", "", {kStatusLeft, 1890, 960, kLabelHeight}, &frame).SetFontBold(true);
 
-    Caption(form, "DnToolLabel", "Complete Entries to find dn:", {120, 2340, 3000, kLabelHeight}, &frame);
-    AddEntryRow(form, {"rdButton", "rd=", "rdTextbox", 6, "RdUnitLabel", "in."}, 120, 2580, &frame);
-    AddEntryRow(form, {"tButton", "t=", "tTextbox", 6, "TUnitLabel", "in."}, 120, 2970, &frame);
+    Caption(form, "Label14", "Complete Entries to find dn:", {120, 2340, 3000, kLabelHeight}, &frame);
+    AddEntryRow(form, {"rdButton", "rd=", "rdTextbox", 6, "rdInchlabel", "in."}, 120, 2580, &frame);
+    AddEntryRow(form, {"tButton", "t=", "tTextbox", 6, "tInchlabel", "in."}, 120, 2970, &frame);
     AddEntryRow(form, {"rpButton", "rp=", "rpTextbox", 8, nullptr, nullptr}, 120, 3360, &frame);
     form.AddPlaced(ControlKind::Button, "RPtoDegreeCmd", "to 12 Pitch <>", {1980, 3360, 1320, kEntryHeight}, &frame);
 
