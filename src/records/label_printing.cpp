@@ -77,29 +77,32 @@ void SettleLoadsBand(state::App& app, forms::Form& record)
 
 }  // namespace
 
-bool DrawLable(state::App& app, const forms::Control& label)
+bool PrintLabelCaption(platform::Printer& printer, const forms::Control& label)
 {
-    if (!label.Visible()) return true;
-    platform::Printer& printer = app.platform().printer();
     const forms::Font& font = label.GetFont();
     printer.SetBold(font.bold);
     printer.SetItalic(font.italic);
     printer.SetUnderline(font.underline);
     const std::string& caption = label.Caption();
     const double textWidth = printer.TextWidth(caption);
+    double x = label.Left();
+    if (label.Align() == forms::Alignment::Right) x = label.Left() + (label.Width() - textWidth);
+    if (label.Align() == forms::Alignment::Center) x = label.Left() + (label.Width() - textWidth) / 2;
+    printer.SetCurrentX(x);
+    printer.SetCurrentY(label.Top());
+    return printer.Print(caption);
+}
+
+bool DrawLable(state::App& app, const forms::Control& label)
+{
+    if (!label.Visible()) return true;
+    platform::Printer& printer = app.platform().printer();
     bool ok = true;
     if (label.BorderStyle() == 1) {
         printer.SetDrawWidth(HighDpi(app) ? 4 : 3);
         ok = printer.Box(label.Left(), label.Top() - 15, label.Width(), label.Height());
     }
-    if (ok) {
-        double x = label.Left();
-        if (label.Align() == forms::Alignment::Right) x = label.Left() + (label.Width() - textWidth);
-        if (label.Align() == forms::Alignment::Center) x = label.Left() + (label.Width() - textWidth) / 2;
-        printer.SetCurrentX(x);
-        printer.SetCurrentY(label.Top());
-        ok = printer.Print(caption);
-    }
+    ok = ok && PrintLabelCaption(printer, label);
     if (!ok) app.platform().ShowMessage("Error printing Draw-Lable Procedure.", platform::MsgIcon::Exclamation);
     return ok;
 }

@@ -12,6 +12,12 @@ namespace kelvorin::records {
 // never moves up so far that the heading leaves the printable area.
 inline constexpr double kHeadingRoom = 540;
 
+// Prints a label's caption at its place in the printer's font name and size
+// with the label's bold, italic and underline: left, right or centred in
+// the label's width by the caption's measured width. False when the printer
+// refused it; no message.
+bool PrintLabelCaption(platform::Printer& printer, const forms::Control& label);
+
 // Prints one label with the printer's font name and size and the label's
 // bold, italic and underline. False (after its message) when it failed.
 bool DrawLable(state::App& app, const forms::Control& label);

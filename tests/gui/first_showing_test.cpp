@@ -66,6 +66,9 @@ const FirstShowing kFirstShowings[] = {
     {"Form23", 9480,  7665,  {196, 71},  {196, 129}},
     {"Form28", 9240,  12465, {204, 0},   {204, 0}},    // taller than the screen: top 0 either way
     {"FormTessivane", 11640, 7905, {124, 63}, {124, 121}},
+    // the notch report's layout, never shown by the program: 9540 x 10395
+    // inside, left (15360 - 9660) / 2 = 2850, top on 4896 - 5400 < 0
+    {"TessivanePrintForm", 9660, 10800, {190, 0}, {190, 24}},
     // the start-up form places itself
     {"Form8",  6120,  4905,  {308, 163}, {308, 163}},
     // not centred by the program: the middle of the screen
@@ -74,7 +77,6 @@ const FirstShowing kFirstShowings[] = {
     {"Form13", 9480,  7605,  {196, 131}, {196, 131}},
     {"Form17", 6525,  3420,  {295, 270}, {295, 270}},
     {"Form21", 9360,  4635,  {200, 230}, {200, 230}},
-    {"TessivanePrintForm", 4800, 3600, {352, 264}, {352, 264}},
     {"StdSizesForm", 5040, 5145, {344, 213}, {344, 213}},  // top 212.5
 };
 // clang-format on
