@@ -15,8 +15,8 @@ void BreadthChanged(state::App& app, forms::Form& form)
     forms::Control& box = form.Ctl("breadthtextbox");
     // "d" passes and reads 0, as "0" and "0." do while a size is typed.
     CheckSizeEntry(app, box, "d");
-    // The species survives the refill: its position is chosen again, which
-    // empties Fv, since Fv is entered after the sizes.
+    // The species survives the refill (its position is chosen again), but
+    // emptying its text empties Fv: Fv is entered after the sizes.
     forms::Control& species = form.Ctl("SpecieCombo");
     const std::int16_t position = species.ListIndex();
     species.SetText("");
