@@ -1,6 +1,7 @@
 #include "notch/notch_commands.h"
 
 #include "files/tessivane_file.h"
+#include "notch/notch_messages.h"
 #include "notch/notch_tool_form.h"
 #include "platform/message.h"
 #include "shell/form_centring.h"
@@ -26,7 +27,7 @@ void OnClick(forms::Form& form, const char* name, std::function<void()> command)
 // notch values, and with them the member type, are kept.
 void NewNotch(state::App& app, forms::Form& form)
 {
-    if (!Confirmed(app, kNewQuestion, "Tessivane")) return;
+    if (!Confirmed(app, kNewQuestion, kNotchTitle)) return;
     form.Unload();
     form.Show();
     form.Ctl("DateTV").SetText(TodayText(app));
@@ -34,7 +35,7 @@ void NewNotch(state::App& app, forms::Form& form)
 
 void ExitNotches(state::App& app, forms::Form& form)
 {
-    if (!Confirmed(app, kExitQuestion, "Tessivane")) return;
+    if (!Confirmed(app, kExitQuestion, kNotchTitle)) return;
     form.Unload();
     LeaveNotchTool(app);
 }

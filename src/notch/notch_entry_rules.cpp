@@ -3,6 +3,7 @@
 #include "forms/types.h"
 #include "forms/utf8.h"
 #include "notch/notch_calculation.h"
+#include "notch/notch_messages.h"
 #include "numbers/number_reading.h"
 #include "platform/message.h"
 #include "shell/focus_selection.h"
@@ -10,7 +11,6 @@
 namespace kelvorin::notch {
 namespace {
 
-constexpr const char* kTitle = "Tessivane";
 constexpr const char* kCommaMessage = "Please do not enter commas as thousand separators.";
 constexpr const char* kFractionMessage =
     "Please enter fractions (that are less than One) with a Zero, then the decimal point, then the decimal "
@@ -35,7 +35,8 @@ bool Acceptable(const std::string& text)
 
 void Warn(state::App& app, const char* message)
 {
-    app.platform().ShowMessage(message, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok, {.title = kTitle});
+    app.platform().ShowMessage(message, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
+                               {.title = kNotchTitle});
 }
 
 void RefuseComma(state::App& app, std::int16_t& keyAscii)

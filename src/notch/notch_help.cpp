@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "notch/notch_messages.h"
 #include "platform/message.h"
 
 namespace kelvorin::notch {
@@ -104,7 +105,7 @@ void WireNotchHelp(state::App& app, forms::Form& form)
     for (const HelpButtonText& help : NotchHelpButtons()) {
         form.Ctl(help.button).on_click = [&app, &help](forms::Control&) {
             app.platform().ShowMessage(help.message, platform::MsgIcon::None, platform::MsgButtons::Ok,
-                                       {.title = "Tessivane"});
+                                       {.title = kNotchTitle});
         };
     }
     form.Ctl("MnuHelp").on_click = [&app](forms::Control&) {

@@ -6,6 +6,7 @@
 
 #include "forms/runtime.h"
 #include "notch/notch_kinds.h"
+#include "notch/notch_messages.h"
 #include "notch/notch_printout.h"
 #include "notch/notch_tool_form.h"
 #include "numbers/checked_math.h"
@@ -78,7 +79,7 @@ void FillDiagram(state::App& app, forms::Form& tool, forms::Form& page)
     }
     diagram.SetDrawing({});
     app.platform().ShowMessage("Error putting diagram on data record", platform::MsgIcon::None,
-                               platform::MsgButtons::Ok, {.title = "Tessivane"});
+                               platform::MsgButtons::Ok, {.title = kNotchTitle});
 }
 
 // The value captions follow the method of the calculation they print.
