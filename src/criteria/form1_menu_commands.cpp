@@ -2,6 +2,7 @@
 
 #include "criteria/form1_events.h"
 #include "files/criteria_file_menus.h"
+#include "notch/notch_tool_form.h"
 #include "numbers/number_reading.h"
 #include "numbers/rounding.h"
 #include "platform/message.h"
@@ -82,6 +83,7 @@ void InstallForm1Menus(state::App& app, forms::Form& form)
         app.form("Form18").Show();
         form.Hide();
     });
+    OnClick(form, "MnuNotches", [&app] { notch::ShowNotchTool(app); });
     OnClick(form, "MnuHelp", [&app, &form] { shell::OpenHelp(app, form); });
     OnClick(form, "MnuexitKV", [&app] { shell::ConfirmExit(app); });
     files::InstallCriteriaFileMenus(app, form);

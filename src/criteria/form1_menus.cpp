@@ -1,7 +1,7 @@
 // The criteria form's menu bar, as far as its commands stand: a new beam,
 // the file manager and the exit, the data record item (its command comes
 // with the data record form), the calculator, the default settings, the
-// column criteria form, help and the exit command.
+// column criteria form, the notch tool, help and the exit command.
 
 #include "criteria/form1_layout.h"
 
@@ -32,6 +32,7 @@ void DesignMenus(forms::Form& form)
     form.AddMenu("mnudefaultSet", "Set &Defaults...", &options);
 
     form.AddMenu("MnuColDesign", "&Columns");
+    form.AddMenu("MnuNotches", "&Notches");
 
     form.AddMenu("MnuHelp", "&Help");
     form.AddMenu("MnuexitKV", "E&xit");

@@ -448,6 +448,11 @@ void Control::RaiseKeyPress(std::int16_t& keyAscii)
     if (Live()) Call(on_key_press, *this, keyAscii);
 }
 
+void Control::RaiseKeyUp(std::int16_t keyCode, std::int16_t shift)
+{
+    if (Live()) Call(on_key_up, *this, keyCode, shift);
+}
+
 void Control::ReplaceSelection(const std::string& text)
 {
     const std::size_t from = utf8::ByteOffset(p_.text, p_.sel_start);

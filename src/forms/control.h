@@ -21,6 +21,8 @@ using ControlHandler = std::function<void(Control&)>;
 using KeyDownHandler = std::function<void(Control&, std::int16_t& keyCode, std::int16_t shift)>;
 // KeyPress: the handler may set the character to 0 to cancel it.
 using KeyPressHandler = std::function<void(Control&, std::int16_t& keyAscii)>;
+// KeyUp: the key was released after its edit; it can no longer be swallowed.
+using KeyUpHandler = std::function<void(Control&, std::int16_t keyCode, std::int16_t shift)>;
 
 // Everything about a control that the program may change after its design,
 // as one value: it can be kept, compared and put back whole.
@@ -210,6 +212,7 @@ public:
     ControlHandler on_lost_focus;
     KeyDownHandler on_key_down;
     KeyPressHandler on_key_press;
+    KeyUpHandler on_key_up;
 
     // Raising events (the runtime and user input call these).
     void RaiseClick();
@@ -219,6 +222,7 @@ public:
     void RaiseLostFocus();
     void RaiseKeyDown(std::int16_t& keyCode, std::int16_t shift);
     void RaiseKeyPress(std::int16_t& keyAscii);
+    void RaiseKeyUp(std::int16_t keyCode, std::int16_t shift);
 
     // Replaces the selection with typed or pasted text without length checks;
     // user input applies MaxLength before it calls this.

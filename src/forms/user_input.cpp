@@ -180,6 +180,19 @@ void Type(Control& control, const std::string& text)
     for (char character : text) TypeChar(control, character);
 }
 
+void KeyUp(Control& control, std::int16_t keyCode, std::int16_t shift)
+{
+    Perform(control, "KeyUp", [&] { control.RaiseKeyUp(keyCode, shift); });
+}
+
+void TypeKeys(Control& control, const std::string& text)
+{
+    for (char character : text) {
+        TypeChar(control, character);
+        KeyUp(control, static_cast<std::int16_t>(static_cast<unsigned char>(character)));
+    }
+}
+
 void Paste(Control& control, const std::string& text)
 {
     Perform(control, "Change", [&] {

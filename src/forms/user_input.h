@@ -32,10 +32,15 @@ void FormKey(Form& form, std::int16_t keyCode, std::int16_t shift = 0);
 // The Delete key: KeyDown, then, unless swallowed, the selection or else the
 // character after the caret goes from a text box in one change.
 void DeleteForward(Control& control, std::int16_t shift = 0);
+// The key released after Key or TypeChar: KeyUp of the control.
+void KeyUp(Control& control, std::int16_t keyCode, std::int16_t shift = 0);
 // A character typed: KeyPress, then the edit (one change per character).
 void TypeChar(Control& control, char character);
 // Typing a whole text, character by character.
 void Type(Control& control, const std::string& text);
+// Typing as a keyboard does: each character pressed, then released (its
+// KeyUp carries the character's code).
+void TypeKeys(Control& control, const std::string& text);
 // Pasting: replaces the selection in one change, cut to MaxLength.
 void Paste(Control& control, const std::string& text);
 // Moves the caret or the selection of a text box.

@@ -89,6 +89,7 @@ bool ViewInput::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: return OnKey(watched, static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease: return OnKeyRelease(watched, static_cast<QKeyEvent&>(*event));
     case QEvent::ShortcutOverride: return OnShortcutOverride(static_cast<QKeyEvent&>(*event));
     case QEvent::FocusIn: return OnFocusIn(watched, static_cast<const QFocusEvent&>(*event));
     case QEvent::MouseButtonPress:

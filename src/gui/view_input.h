@@ -66,6 +66,7 @@ private:
     void ConnectSignals(QWidget& widget);
 
     bool OnKey(QObject* watched, QKeyEvent& event);
+    bool OnKeyRelease(QObject* watched, const QKeyEvent& event);
     bool OnWindowKey(QWidget& window, forms::Form& form, QKeyEvent& event);
     bool OnShortcutOverride(QKeyEvent& event);
     bool OnTextKey(QWidget& widget, forms::Control& control, QKeyEvent& event);

@@ -114,6 +114,16 @@ bool ViewInput::OnKey(QObject* watched, QKeyEvent& event)
     return OnOtherKey(*widget, *control, event);
 }
 
+bool ViewInput::OnKeyRelease(QObject* watched, const QKeyEvent& event)
+{
+    if (event.isAutoRepeat()) return false;
+    forms::Control* control = view_->ControlFor(watched);
+    const std::int16_t code = ClassicKeyCode(event.key(), event.modifiers());
+    if (control == nullptr || code == 0) return false;
+    user::KeyUp(*control, code, ShiftMask(event.modifiers()));
+    return false;
+}
+
 bool ViewInput::OnTextKey(QWidget& widget, forms::Control& control, QKeyEvent& event)
 {
     const std::int16_t code = ClassicKeyCode(event.key(), event.modifiers());

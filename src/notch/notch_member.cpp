@@ -8,4 +8,10 @@ void WireNotchMember(state::App& app, forms::Form& form)
     (void)form;
 }
 
+void FillSpecieCombo(state::App& app, forms::Form& form)
+{
+    (void)app;
+    form.Ctl("SpecieCombo").Clear();
+}
+
 }  // namespace kelvorin::notch

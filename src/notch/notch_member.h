@@ -11,4 +11,7 @@ namespace kelvorin::notch {
 // WetUseCheckbox, DurListbox and NoSplitCheckbox.
 void WireNotchMember(state::App& app, forms::Form& form);
 
+// Refills SpecieCombo for the member type (sawn or glu-lam), none selected.
+void FillSpecieCombo(state::App& app, forms::Form& form);
+
 }  // namespace kelvorin::notch

@@ -26,7 +26,7 @@ std::vector<std::string> Captions(forms::Form& form, const forms::Control* paren
 TEST_F(Form1Test, MenuBarHoldsTheItemsWhoseCommandsStand)
 {
     EXPECT_EQ(Captions(Criteria(), nullptr),
-              (std::vector<std::string>{"&File", "&Goto", "C&alculator", "&Options", "&Columns", "&Help", "E&xit"}));
+              (std::vector<std::string>{"&File", "&Goto", "C&alculator", "&Options", "&Columns", "&Notches", "&Help", "E&xit"}));
     EXPECT_EQ(Captions(Criteria(), &Ctl("MnuFile")),
               (std::vector<std::string>{"&New\tCtrl+N", "-", "&Save Criteria...\tCtrl+S",
                                         "&Load Criteria...\tCtrl+L", "Load and Print...\tCtrl+P", "-",

@@ -64,6 +64,7 @@ const FirstShowing kFirstShowings[] = {
     {"Form19", 9270,  7950,  {203, 61},  {203, 119}},
     {"Form20", 9480,  6825,  {196, 99},  {196, 157}},
     {"Form23", 9480,  7665,  {196, 71},  {196, 129}},
+    {"FormTessivane", 11640, 7905, {124, 63}, {124, 121}},
     // the start-up form places itself
     {"Form8",  6120,  4905,  {308, 163}, {308, 163}},
     // not centred by the program: the middle of the screen
@@ -73,7 +74,6 @@ const FirstShowing kFirstShowings[] = {
     {"Form17", 6525,  3420,  {295, 270}, {295, 270}},
     {"Form21", 9360,  4635,  {200, 230}, {200, 230}},
     {"Form28", 4800,  3600,  {352, 264}, {352, 264}},
-    {"FormTessivane", 4800, 3600, {352, 264}, {352, 264}},
     {"TessivanePrintForm", 4800, 3600, {352, 264}, {352, 264}},
     {"StdSizesForm", 4800, 3600, {352, 264}, {352, 264}},
 };
