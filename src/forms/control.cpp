@@ -364,6 +364,12 @@ void Control::SetPictureName(std::string picture)
     Changed(Prop::Picture);
 }
 
+void Control::SetDrawing(Drawing drawing)
+{
+    p_.drawing = std::move(drawing);
+    Changed(Prop::Picture);
+}
+
 void Control::SetBorderWidth(float width)
 {
     p_.border_width = width;

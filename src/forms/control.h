@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/drawing.h"
 #include "forms/shortcut.h"
 #include "forms/types.h"
 
@@ -57,6 +58,7 @@ struct ControlProperties {
     OptionalColor back_color;
     std::string tool_tip;
     std::string picture;
+    Drawing drawing;
     float border_width = 1;
     ShapeKind shape = ShapeKind::Rectangle;
 
@@ -183,6 +185,10 @@ public:
     void SetToolTip(std::string tip);
     const std::string& PictureName() const { return p_.picture; }
     void SetPictureName(std::string picture);
+    // A picture or image may show a drawing the program makes, scaled into
+    // the control; an empty drawing shows nothing of its own.
+    const Drawing& GetDrawing() const { return p_.drawing; }
+    void SetDrawing(Drawing drawing);
     float BorderWidth() const { return p_.border_width; }  // lines and shapes, pixels
     void SetBorderWidth(float width);
     ShapeKind Shape() const { return p_.shape; }

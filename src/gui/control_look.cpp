@@ -121,7 +121,10 @@ void SyncGeometry(QWidget& widget, const forms::Control& control, const TwipsSca
 
 void SyncPicture(QWidget& widget, const forms::Control& control)
 {
-    if (auto* picture = dynamic_cast<PictureWidget*>(&widget)) picture->SetPicture(control.PictureName());
+    if (auto* picture = dynamic_cast<PictureWidget*>(&widget)) {
+        picture->SetPicture(control.PictureName());
+        picture->SetDrawing(control.GetDrawing());
+    }
     if (auto* button = qobject_cast<QPushButton*>(&widget)) SyncButtonPicture(*button, control);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/drawing_painter.h"
 #include "gui/picture_painter.h"
 
 namespace kelvorin::gui {
@@ -161,6 +162,13 @@ void PictureWidget::SetPicture(std::string name)
     update();
 }
 
+void PictureWidget::SetDrawing(forms::Drawing drawing)
+{
+    if (drawing == drawing_) return;
+    drawing_ = std::move(drawing);
+    update();
+}
+
 void PictureWidget::SetBordered(bool bordered)
 {
     bordered_ = bordered;
@@ -172,6 +180,7 @@ void PictureWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect inside = bordered_ ? rect().adjusted(2, 2, -2, -2) : rect();
     PaintPicture(painter, inside, picture_);
+    PaintDrawing(painter, inside, drawing_);
     if (bordered_) DrawBevel(painter, rect(), Bevel::Sunken, palette());
 }
 

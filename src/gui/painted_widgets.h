@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "forms/drawing.h"
+
 namespace kelvorin::gui {
 
 enum class Bevel { None, Raised, Sunken };
@@ -77,14 +79,18 @@ class PictureWidget : public QWidget {
 public:
     explicit PictureWidget(QWidget* parent = nullptr);
     void SetPicture(std::string name);
+    // A drawing the program makes, shown over the named picture.
+    void SetDrawing(forms::Drawing drawing);
     void SetBordered(bool bordered);
     const std::string& PictureName() const { return picture_; }
+    const forms::Drawing& GetDrawing() const { return drawing_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::string picture_;
+    forms::Drawing drawing_;
     bool bordered_ = false;
 };
 

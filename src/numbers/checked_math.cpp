@@ -20,6 +20,12 @@ std::int16_t StoreInteger(double value)
     return *whole;
 }
 
+double Finite(double value)
+{
+    if (!std::isfinite(value)) throw ArithmeticError(kOverflowText);
+    return value;
+}
+
 double Divide(double numerator, double denominator)
 {
     if (denominator == 0) throw ArithmeticError(numerator == 0 ? kOverflowText : kDivisionByZeroText);

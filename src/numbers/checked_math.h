@@ -25,6 +25,10 @@ float Store(double value);
 // not finite: "Overflow".
 std::int16_t StoreInteger(double value);
 
+// The value itself when finite; an infinity or NaN gives "Overflow", as
+// the classic runtime stops at the operation that made it.
+double Finite(double value);
+
 // a / b. A zero divisor gives "Division by zero", except 0 / 0, which the
 // classic runtime reports as "Overflow"; so does a quotient beyond a double.
 double Divide(double numerator, double denominator);

@@ -130,6 +130,23 @@ TEST_F(ControlEventsTest, KeyPressMayCancelTheCharacter)
     EXPECT_EQ(Joined(), "change[1] comma change[10]");
 }
 
+// A key's release comes after its edit, also when KeyPress cancelled the
+// character; code and pastes release no key.
+TEST_F(ControlEventsTest, KeyUpFollowsTheEditOfEachKey)
+{
+    Box().on_key_press = [](Control&, std::int16_t& key) {
+        if (key == keys::kComma) key = 0;
+    };
+    Box().on_key_up = [this](Control& c, std::int16_t key, std::int16_t) {
+        Record("up" + std::to_string(key) + "[" + c.Text() + "]");
+    };
+    user::TypeKeys(Box(), "1,");
+    runtime.Run([&] { Box().SetText("2"); });
+    user::Paste(Box(), "3");
+    user::KeyUp(Box(), keys::kBack);
+    EXPECT_EQ(Joined(), "change[1] up49[1] up44[1] change[2] change[32] up8[32]");
+}
+
 TEST_F(ControlEventsTest, SelectingAnOptionClearsItsFrameAndClicksOnce)
 {
     form->Ctl("Loose").SetValue(true);

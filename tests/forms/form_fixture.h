@@ -7,10 +7,27 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/observer.h"
 #include "forms/runtime.h"
 #include "forms/user_input.h"
 
 namespace kelvorin::forms::testing {
+
+// A view that hears nothing: a test overrides only what it listens for.
+class QuietObserver : public FormObserver {
+public:
+    void FormLoaded(Form&) override {}
+    void FormUnloading(Form&) override {}
+    void FormShown(Form&) override {}
+    void FormHidden(Form&) override {}
+    void FormChanged(Form&) override {}
+    void FormActivated(Form&) override {}
+    void FormRefresh(Form&) override {}
+    void ControlAdded(Control&) override {}
+    void ControlChanged(Control&, Prop) override {}
+    void FocusChanged(Control*) override {}
+    void ProgramEnded() override {}
+};
 
 class FormTest : public ::testing::Test {
 protected:

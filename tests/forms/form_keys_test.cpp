@@ -14,7 +14,7 @@ using keys::kCtrlMask;
 // A form as a user meets it: a text box with a KeyDown rule, a label that
 // introduces a box, buttons, an option, a check box, a multi-line box and a
 // menu bar with a drop-down menu and a command on the bar itself.
-class FormKeysTest : public FormTest, public FormObserver {
+class FormKeysTest : public FormTest, public QuietObserver {
 protected:
     Form* form = nullptr;
     std::vector<std::string> dropped;
@@ -74,18 +74,7 @@ protected:
     }
     Control& Ctl(const char* name) { return form->Ctl(name); }
 
-    // FormObserver: only the drop-downs matter here.
-    void FormLoaded(Form&) override {}
-    void FormUnloading(Form&) override {}
-    void FormShown(Form&) override {}
-    void FormHidden(Form&) override {}
-    void FormChanged(Form&) override {}
-    void FormActivated(Form&) override {}
-    void FormRefresh(Form&) override {}
-    void ControlAdded(Control&) override {}
-    void ControlChanged(Control&, Prop) override {}
-    void FocusChanged(Control*) override {}
-    void ProgramEnded() override {}
+    // Only the drop-downs matter here.
     void MenuDroppedDown(Control& menu) override { dropped.push_back(menu.Name()); }
 };
 

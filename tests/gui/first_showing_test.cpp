@@ -75,7 +75,7 @@ const FirstShowing kFirstShowings[] = {
     {"Form21", 9360,  4635,  {200, 230}, {200, 230}},
     {"Form28", 4800,  3600,  {352, 264}, {352, 264}},
     {"TessivanePrintForm", 4800, 3600, {352, 264}, {352, 264}},
-    {"StdSizesForm", 4800, 3600, {352, 264}, {352, 264}},
+    {"StdSizesForm", 5040, 5145, {344, 213}, {344, 213}},  // top 212.5
 };
 // clang-format on
 
