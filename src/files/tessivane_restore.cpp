@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/utf8.h"
 #include "notch/notch_calculation.h"
+#include "notch/notch_kinds.h"
+#include "notch/notch_member_lists.h"
 
 namespace kelvorin::files {
 namespace {
@@ -11,10 +14,6 @@ namespace {
 using R = TessivaneRecord;
 
 constexpr const char* kToolForm = "FormTessivane";
-constexpr std::int16_t kSawnSpeciesCount = 16;
-constexpr std::int16_t kGlulamSpeciesCount = 17;
-constexpr std::int16_t kRoundMember = 1;
-constexpr std::int16_t kGlulamMember = 2;
 
 struct TextField {
     const char* control;
@@ -51,10 +50,10 @@ constexpr std::array<TextField, 7> kResults{{
 
 bool Within(std::int16_t position, std::int16_t count) { return position >= -1 && position < count; }
 
-// The position of the text among the list's items; -1 for an empty text.
+// The position of the text among the list's items. A pick-only list
+// takes no other text, an empty one included.
 std::optional<std::int16_t> PositionOfText(const forms::Control& list, const std::string& text)
 {
-    if (text.empty()) return std::int16_t{-1};
     const auto& items = list.List();
     const auto found = std::find(items.begin(), items.end(), text);
     if (found == items.end()) return std::nullopt;
@@ -69,20 +68,21 @@ bool IsCheckValue(std::int16_t value) { return value == 0 || value == 1; }
 std::int16_t NotchTypeCount(forms::Form& f, std::int16_t member)
 {
     if (member == -1) return f.Ctl("NotchListBox").ListCount();
-    return member == kRoundMember ? std::int16_t{1} : std::int16_t{3};
+    return member == static_cast<std::int16_t>(notch::MemberType::SawnRound) ? std::int16_t{1} : std::int16_t{3};
 }
 
 std::int16_t SpeciesCount(const state::App& app, std::int16_t member)
 {
-    const bool glulam = member == -1 ? app.notch.glulam_flag == -1 : member == kGlulamMember;
-    return glulam ? kGlulamSpeciesCount : kSawnSpeciesCount;
+    const bool glulam = member == -1 ? app.notch.glulam_flag == -1 : member == static_cast<std::int16_t>(notch::MemberType::GlulamRectangular);
+    const std::size_t count = glulam ? notch::GlulamCombinations().size() : notch::SawnSpecies(0).size();
+    return static_cast<std::int16_t>(count);
 }
 
 bool TextsFitTheirBoxes(forms::Form& f, const R& r)
 {
     return std::all_of(kEntries.begin(), kEntries.end(), [&](const TextField& entry) {
         const std::int32_t maxLength = f.Ctl(entry.control).MaxLength();
-        return maxLength == 0 || static_cast<std::int32_t>((r.*entry.text).size()) <= maxLength;
+        return maxLength == 0 || forms::utf8::Length(r.*entry.text) <= maxLength;
     });
 }
 
@@ -128,6 +128,10 @@ bool TessivaneRecordFits(state::App& app, const TessivaneRecord& r)
 void RestoreTessivaneRecord(state::App& app, const TessivaneRecord& r)
 {
     forms::Form& f = app.form(kToolForm);
+    // The entry check judges the focused box, not the box a step sets: with
+    // the focus in the member type list, as when a user chooses a member,
+    // it leaves the boxes the restore and its handlers rewrite alone.
+    app.forms().SetFocus(f.Ctl("MemberListBox"));
     // The order is the behaviour: the member type empties the boxes that
     // depend on it, the breadth refills the species list, the edition
     // empties Fv, and the dn tool's boxes recompute e and dn, each before
@@ -144,9 +148,7 @@ void RestoreTessivaneRecord(state::App& app, const TessivaneRecord& r)
     f.Ctl("NDSyearList").SetListIndex(*PositionOfText(f.Ctl("NDSyearList"), r.nds_year_text));
     f.Ctl("Fvtextbox").SetText(r.fv_text);
     f.Ctl("WetUseCheckbox").SetValue(r.wet_use_value);
-    // No edition the tool offers has the shear factor: the box stays clear
-    // whatever the record holds, so Fv' is never doubled.
-    f.Ctl("NoSplitCheckbox").SetValue(std::int16_t{0});
+    f.Ctl("NoSplitCheckbox").SetValue(r.no_split_value);
     f.Ctl("DurListbox").SetListIndex(*PositionOfText(f.Ctl("DurListbox"), r.duration_text));
     f.Ctl("NotchListBox").SetListIndex(r.notch_type_index);
     f.Ctl("rdTextbox").SetText(r.rafter_depth_text);

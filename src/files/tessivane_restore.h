@@ -15,8 +15,8 @@ TessivaneRecord TessivaneRecordFromForm(state::App& app);
 
 // Whether the tool form can take every field of the record: list positions
 // within their lists (as the member type leaves them), edition and duration
-// texts the lists offer (or none), check values 0 or 1, texts within their
-// boxes' maximum lengths. Nothing is changed.
+// texts the lists offer, check values 0 or 1, texts within their boxes'
+// maximum lengths. Nothing is changed.
 bool TessivaneRecordFits(state::App& app, const TessivaneRecord& record);
 
 // Sets the tool form from a record that fits, in the restore order, and

@@ -80,6 +80,17 @@ Bytes GoodTessivane()
     return f.bytes;
 }
 
+// The same record in the older layout: 20-byte heading texts, every field
+// after them 40 bytes lower.
+Bytes GoodOlderTessivane()
+{
+    HandBytes f(279);
+    f.Int(0, 111).Text(2, "1/15/25").Text(12, "Good job").Text(72, "2000").Text(82, "3.5").Text(92, "11.25");
+    f.Int(102, 0).Int(104, 3).Int(106, 0).Text(108, "2018").Text(113, "180").Int(123, 0).Int(125, 0);
+    f.Text(127, "1.0").Int(157, 0).Text(179, "9").Text(249, "OK");
+    return f.bytes;
+}
+
 Bytes With(Bytes bytes, const std::function<void(HandBytes&)>& change)
 {
     HandBytes f(0);
@@ -309,20 +320,31 @@ TEST_F(HostileFiles, TessivaneReader)
     for (Hostile& c : cases) {
         if (c.ends == Ends::WrongFile && std::string(c.name) != "another kind's file") c.ends = Ends::Failure;
     }
-    cases.push_back({"the older layout",
-                     [] { return With(Cut(GoodTessivane(), 279), [](HandBytes& f) { f.Int(0, 111); }); },
+    cases.push_back({"the older layout", GoodOlderTessivane, Ends::Loaded});
+    cases.push_back({"the older layout with a current record's tail",
+                     [] {
+                         Bytes b = GoodOlderTessivane();
+                         b.resize(319, 0xA5);
+                         return b;
+                     },
                      Ends::Loaded});
+    cases.push_back({"the older layout one byte short", [] { return Cut(GoodOlderTessivane(), 278); }, Ends::Failure});
     cases.push_back({"a current record as long as an older one", [] { return Cut(GoodTessivane(), 279); },
                      Ends::Failure});
-    cases.push_back({"NUL bytes everywhere after the marker",
-                     [] { return With(GoodTessivane(), [](HandBytes& f) { f.Zero(2, 317); }); }, Ends::Loaded});
-    for (const std::int16_t position : {std::int16_t{3}, std::int16_t{-2}, std::int16_t{0x7FFF}}) {
-        cases.push_back({"a member type beyond the list",
-                         [position] { return With(GoodTessivane(), [&](HandBytes& f) { f.Int(142, position); }); },
-                         Ends::Failure});
-        cases.push_back({"a species beyond the list",
-                         [position] { return With(GoodTessivane(), [&](HandBytes& f) { f.Int(144, position); }); },
-                         Ends::Failure});
+    cases.push_back({"NUL bytes in every text but the edition and duration",
+                     [] { return With(GoodTessivane(), [](HandBytes& f) { f.Zero(2, 146).Zero(153, 14).Zero(177, 142); }); },
+                     Ends::Loaded});
+    cases.push_back({"NUL bytes in the edition",
+                     [] { return With(GoodTessivane(), [](HandBytes& f) { f.Zero(148, 5); }); }, Ends::Failure});
+    // Three member types, sixteen sawn species.
+    for (const auto& [offset, beyond] : {std::pair{142, 3}, std::pair{144, 16}}) {
+        for (const int position : {beyond, -2, 0x7FFF}) {
+            const auto at = static_cast<std::size_t>(offset);
+            const auto value = static_cast<std::int16_t>(position);
+            cases.push_back({"a list position beyond its list",
+                             [at, value] { return With(GoodTessivane(), [&](HandBytes& f) { f.Int(at, value); }); },
+                             Ends::Failure});
+        }
     }
     cases.push_back({"an edition the list lacks",
                      [] { return With(GoodTessivane(), [](HandBytes& f) { f.Text(148, "2005"); }); }, Ends::Failure});

@@ -220,25 +220,36 @@ TEST_F(TessivaneFile, PitchFlagOneIsDegreesAndAnyOtherValueRisePerTwelve)
 }
 
 // No edition the tool offers has the shear factor: a record with the box
-// ticked leaves it clear, so Fv' is not doubled.
+// ticked (from a time when an edition had it) leaves it clear, so Fv' is
+// not doubled.
 TEST_F(TessivaneFile, ATickedShearFactorInTheFileLeavesTheBoxClear)
 {
     TessivaneBytes ticked;
     ticked.no_split = 1;
     LoadNotch("ticked.TVD", ticked.File());
     EXPECT_EQ(T("NoSplitCheckbox").Value(), 0);
+    EXPECT_EQ(T("NoSplitCheckbox").Caption(), "Shear Factor = 1.0");
+    EXPECT_EQ(app.notch.shear_factor, 1);
     EXPECT_EQ(T("NDSyearList").Text(), "2018");
 }
 
-// A file saved with no edition selected comes back with none.
-TEST_F(TessivaneFile, NoEditionAndNoDurationInTheFileSelectNoEditionAndTheNormalDuration)
+// The entry check judges the focused box. A load started with the focus in
+// a heading box that holds no number judges that box once for every number
+// box the restore sets, unless the restore moves the focus first.
+TEST_F(TessivaneFile, ALoadStartedInAHeadingBoxJudgesNoBoxItDidNotSet)
 {
-    TessivaneBytes none;
-    none.year = "";
-    none.duration = "";
-    LoadNotch("none.TVD", none.File());
-    EXPECT_EQ(T("NDSyearList").ListIndex(), -1);
-    EXPECT_EQ(T("DurListbox").Text(), "1.0");
+    Run([&] { T("ProjectNameTV").SetText("Harbor Street Garage"); });
+    forms::user::Focus(T("ProjectNameTV"));
+    TessivaneBytes tapered;
+    tapered.notch = 2;
+    tapered.rd = "9.25";
+    tapered.t = "3.5";
+    tapered.rp = "6";
+    tapered.e = "4";
+    LoadNotch("focused.TVD", tapered.File());
+    EXPECT_EQ(platform.beeps(), 0);
+    EXPECT_EQ(T("ProjectNameTV").SelLength(), 0);
+    EXPECT_EQ(T("rpTextbox").Text(), "6");
 }
 
 TEST_F(TessivaneFile, ACancelledSaveWritesNothing)
@@ -307,7 +318,11 @@ const Refusal kRefusals[] = {
     {"notch type 3", [] { return With([](TessivaneBytes& f) { f.notch = 3; }); }},
     {"edition 1997", [] { return With([](TessivaneBytes& f) { f.year = "1997"; }); }},
     {"edition 2018 with a leading blank", [] { return With([](TessivaneBytes& f) { f.year = " 2018"; }); }},
+    // A pick-only list takes only its own texts: a record saved with no
+    // edition selected is refused too.
+    {"no edition", [] { return With([](TessivaneBytes& f) { f.year = ""; }); }},
     {"duration 2.0", [] { return With([](TessivaneBytes& f) { f.duration = "2.0"; }); }},
+    {"no duration", [] { return With([](TessivaneBytes& f) { f.duration = ""; }); }},
     {"wet use 2", [] { return With([](TessivaneBytes& f) { f.wet = 2; }); }},
     {"wet use -1", [] { return With([](TessivaneBytes& f) { f.wet = -1; }); }},
     {"shear factor grey", [] { return With([](TessivaneBytes& f) { f.no_split = 2; }); }},
