@@ -10,12 +10,12 @@
 #include "forms/runtime.h"
 #include "notch/notch_calculation.h"
 #include "notch/notch_editions.h"
+#include "notch/notch_entry_rules.h"
 #include "notch/notch_kinds.h"
 #include "notch/notch_member.h"
 #include "notch/notch_member_lists.h"
 #include "notch/notch_messages.h"
 #include "notch/notch_size_entry.h"
-#include "notch/notch_entry_rules.h"
 #include "numbers/number_reading.h"
 
 namespace kelvorin::notch {

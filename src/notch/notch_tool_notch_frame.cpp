@@ -46,8 +46,8 @@ void DesignNotchFrame(forms::Form& form)
 {
     forms::Control& frame = form.AddPlaced(ControlKind::Frame, "Frame2", " Notch Attributes ",
                                            {kRightLeft, 960, kRightWidth, kNotchFrameHeight});
-    Caption(form, "NotchTypeLabel", "Select Notch Type", {120, 300, 3000, kLabelHeight}, &frame);
-    DropDownList(form, "NotchListBox", {120, 540, 3000, kListHeight}, &frame);
+    Caption(form, "NotchTypeLabel", "Select Notch Type", {120, 360, 3000, kLabelHeight}, &frame);
+    DropDownList(form, "NotchListBox", {120, 600, 3000, kListHeight}, &frame);
 
     Caption(form, "RequiredLabel", "Required Entries:", {120, 990, 3000, kLabelHeight}, &frame);
     AddEntryRow(form, {"dnButton", "dn=", "dnTextbox", 6, "DnUnitLabel", "in."}, 120, 1230, &frame);
@@ -73,19 +73,20 @@ void DesignReportFrame(forms::Form& form)
     forms::Control& frame = form.AddPlaced(ControlKind::Frame, "Frame3", " Report ",
                                            {kRightLeft, top, kRightWidth, kToolClientHeight - top - 120});
     constexpr float left = 60, right = 3060;
-    ResultRow(form, &frame, left, 270, "AdjFvTitleLabel", "Adjusted Fv' =", "AdjFvLabel", "AdjFvPsiLabel", "psi");
-    ResultRow(form, &frame, left, 600, "CritLabel", "Allowable fv =", "CriticalfvLabel", "CritPsiLabel", "psi");
+    ResultRow(form, &frame, left, 330, "AdjFvTitleLabel", "Adjusted Fv' =", "AdjFvLabel", "AdjFvPsiLabel", "psi");
+    ResultRow(form, &frame, left, 630, "CritLabel", "Allowable fv =", "CriticalfvLabel", "CritPsiLabel", "psi");
     ResultRow(form, &frame, left, 930, "RatioTitleLabel", "Ratio fv / Fv' =", "RatioFvLabel", "RatioUnitLabel",
               "%");
-    ResultRow(form, &frame, left, 1260, "StatusTitleLabel", "Notch Status =", "ShearStatusLabel", nullptr, nullptr);
-    form.Ctl("ShearStatusLabel").SetWidth(2880);
-    ResultRow(form, &frame, right, 270, "AnTitleLabel", "Area @ dn, An =", "AnLabel", "AnUnitLabel",
+    ResultRow(form, &frame, left, 1230, "StatusTitleLabel", "Notch Status =", "ShearStatusLabel", nullptr, nullptr);
+    // The statuses are sentences ("FAILS!  Fv ratio greater than 100%").
+    form.Ctl("ShearStatusLabel").SetWidth(3060);
+    ResultRow(form, &frame, right, 330, "AnTitleLabel", "Area @ dn, An =", "AnLabel", "AnUnitLabel",
               "sq. in.");
-    ResultRow(form, &frame, right, 600, "MinSpanTitleLabel", "Minimum Span =", "MinSpanLabel",
+    ResultRow(form, &frame, right, 630, "MinSpanTitleLabel", "Minimum Span =", "MinSpanLabel",
               "MinSpanUnitLabel", "ft.");
     ResultRow(form, &frame, right, 930, "AngleTitleLabel", "Tapered Angle =", "AngleLabel", "AngleUnitLabel",
               "deg.");
-    form.AddPlaced(ControlKind::Button, "PrintCmd", "Print", {right + 1500, 1200, 1200, 345}, &frame);
+    form.AddPlaced(ControlKind::Button, "PrintCmd", "Print", {4680, 1170, 1140, 345}, &frame);
 }
 
 }  // namespace kelvorin::notch::design

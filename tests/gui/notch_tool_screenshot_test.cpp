@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app_view_fixture.h"
@@ -39,6 +42,47 @@ TEST_F(NotchToolFaceTest, TheToolAsItOpens)
                           "PrintCmd", "StdSizeCmd", "RecShape"});
     ExpectOnScreen(tool, {"Rdshape", "diamline", "diamlabel"}, false);
     Shoot(tool, "FormTessivane");
+}
+
+// The tool after "OK Calculate": a passing sawn tension notch, a failing
+// glu-lam notch and the tapered setup with the dn tool; the results stand
+// inside their frame.
+struct Calculated {
+    const char* shot;
+    std::int16_t member;
+    std::int16_t notch;
+    std::vector<std::pair<const char*, const char*>> entries;
+};
+
+TEST_F(NotchToolFaceTest, CalculatedNotches)
+{
+    const Calculated cases[] = {
+        {"FormTessivane_tension_pass", 0, 0,
+         {{"MaxVtextbox", "2000"}, {"breadthtextbox", "3.5"}, {"depthtextbox", "11.25"}, {"Fvtextbox", "180"},
+          {"dnTextbox", "9"}}},
+        {"FormTessivane_glulam_fail", 2, 0,
+         {{"MaxVtextbox", "9000"}, {"breadthtextbox", "5.125"}, {"depthtextbox", "12"}, {"Fvtextbox", "265"},
+          {"dnTextbox", "11"}}},
+        {"FormTessivane_tapered", 0, 2,
+         {{"MaxVtextbox", "2000"}, {"breadthtextbox", "3.5"}, {"depthtextbox", "11.25"}, {"Fvtextbox", "180"},
+          {"rdTextbox", "5.5"}, {"tTextbox", "3.5"}, {"rpTextbox", "6"}}},
+    };
+    for (const Calculated& shown : cases) {
+        forms::Form& tool = OpenNotches();
+        user::ChooseItem(tool.Ctl("MemberListBox"), shown.member);
+        user::ChooseItem(tool.Ctl("NotchListBox"), shown.notch);
+        for (const auto& [box, text] : shown.entries) {
+            user::Type(tool.Ctl(box), text);
+            // The sizes come first; then the species, which Fv follows.
+            if (std::string_view(box) == "depthtextbox") user::ChooseItem(tool.Ctl("SpecieCombo"), 0);
+        }
+        user::Click(tool.Ctl("OKcalcCmd"));
+        EXPECT_FALSE(tool.Ctl("ShearStatusLabel").Caption().empty()) << shown.shot;
+        ExpectControlsInsideTheWindow(tool);
+        Shoot(tool, shown.shot);
+        platform.QueueAnswer(platform::MsgAnswer::Ok);
+        user::Click(tool.Ctl("MnuExit"));
+    }
 }
 
 TEST_F(NotchToolFaceTest, TypedKeysMeetTheEntryRules)

@@ -194,3 +194,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace kelvorin::testing
+
+namespace kelvorin::testing {
+namespace {
+
+struct DnToolEntryCase {
+    const char* name;
+    const char* rd;
+    const char* t;
+    const char* rp;
+    const char* box;
+    const char* refusal;
+};
+
+class DnToolEntryTest : public NotchCalcTest, public ::testing::WithParamInterface<DnToolEntryCase> {};
+
+// A tapered notch needs the dn tool's three entries as numbers.
+TEST_P(DnToolEntryTest, EmptyEntryIsRefused)
+{
+    const DnToolEntryCase& c = GetParam();
+    NotchEntries n;
+    n.notch = 2;
+    n.rd = c.rd;
+    n.t = c.t;
+    n.rp = c.rp;
+    EnterNotch(n);
+    platform.ExpectMessage({platform::MsgAnswer::Ok, c.refusal, "Tessivane", platform::MsgIcon::Exclamation});
+    Calculate();
+    EXPECT_TRUE(Tool(c.box).HasFocus());
+    ExpectNoResults();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DnToolEntryTest,
+    ::testing::Values(DnToolEntryCase{"Rd", "", "3.5", "6", "rdTextbox", "Please enter a valid numeric value for rd. "},
+                      DnToolEntryCase{"T", "5.5", "", "6", "tTextbox", "Please enter a valid numeric value for t. "},
+                      DnToolEntryCase{"Rp", "5.5", "3.5", "", "rpTextbox", "Please enter a valid numeric value for rp. "}),
+    [](const ::testing::TestParamInfo<DnToolEntryCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kelvorin::testing
