@@ -35,7 +35,7 @@ auto Guarded(const state::SharedVariables& v)
     return std::make_tuple(v.notes.note_lines, v.selection.selected_member_text, v.selection.selection_status_text,
                     v.selection.saved_selection_date, Flags(v.nds), v.session.suppress_criteria_reset,
                     v.session.data_record_from_file_flag, v.design_values.mel_lumber_flag,
-                    v.design_values.msr_lumber_flag, v.scl.default_values, v.scl.custom_sets);
+                    v.design_values.msr_lumber_flag, v.scl.default_values, v.scl.custom_sets, v.notch);
 }
 
 // Among the forms, "Form.Control" is the user's click on that control and

@@ -93,6 +93,30 @@ def stud_column(breadth=0, depth=1, repetitive=b"1"):
     return b
 
 
+def tessivane(marker=112, member=0, species=0, notch=0, year=b"2018", duration=b"1.0", wet=0, no_split=0):
+    older = marker == 111
+    lower = 40 if older else 0
+    b = bytearray(b" " * (279 if older else 319))
+    put_int(b, 0, marker)
+    put_text(b, 2, b"12/12/26")
+    put_text(b, 12, b"Seed job")
+    put_text(b, 112 - lower, b"2000")
+    put_text(b, 122 - lower, b"3.5")
+    put_text(b, 132 - lower, b"11.25")
+    put_int(b, 142 - lower, member)
+    put_int(b, 144 - lower, species)
+    put_int(b, 146 - lower, notch)
+    put_text(b, 148 - lower, year)
+    put_text(b, 153 - lower, b"180")
+    put_int(b, 163 - lower, wet)
+    put_int(b, 165 - lower, no_split)
+    put_text(b, 167 - lower, duration)
+    put_text(b, 209 - lower, b"4")
+    put_text(b, 219 - lower, b"9")
+    put_text(b, 289 - lower, b"OK")
+    return b
+
+
 def post_values(marker, e, species):
     b = bytearray(b" " * 38)
     put_int(b, 0, marker)
@@ -156,6 +180,10 @@ seeds = {
     "steel_column": [steel_column(), wood_column()],
     "stud_column": [stud_column(), stud_column(5, 2, b"0"), stud_column(6, 1), stud_column(0, -1, b" "),
                     steel_column()],
+    "tessivane": [tessivane(), tessivane(111), tessivane(member=2, species=16, notch=2, year=b"2024", wet=1),
+                  tessivane(member=1, notch=0, duration=b"0.9"), tessivane(member=-1, species=-1, notch=-1,
+                  year=b"", duration=b""), tessivane(year=b"1997"), tessivane(member=1, notch=2),
+                  tessivane(member=3), tessivane(no_split=2), tessivane(113)],
     "column_post_values": [post_values(100, 1.6, b"Seed fir"), post_values(100, 0.9, b"A\x01\t\xe9Z"),
                            post_values(100, float("nan"), b"NaN"), post_values(101, 1.6, b"Foreign")],
 }

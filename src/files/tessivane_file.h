@@ -7,8 +7,12 @@
 
 namespace kelvorin::files {
 
+// Writes the tool's inputs and result texts in the current layout to the
+// file the user names.
 SaveResult SaveTessivaneRecord(state::App& app);
-// Loads a record into the notch tool. A file it refuses changes nothing.
+// Loads a record of either layout into the notch tool. A file it refuses
+// (missing, unreadable, short, of another marker, or holding a value the
+// form cannot take) changes nothing.
 ReadOutcome LoadTessivaneRecord(state::App& app);
 
 }  // namespace kelvorin::files

@@ -33,6 +33,8 @@ struct NotchState {
     double an_in2 = 0;                 // net area at the notch
     double rp_per12 = 0;               // roof pitch of the dn tool, rise per 12 in.
     std::int16_t results_ready_flag = 0;  // -1 after a completed "OK Calculate"
+
+    friend bool operator==(const NotchState&, const NotchState&) = default;
 };
 
 }  // namespace kelvorin::state

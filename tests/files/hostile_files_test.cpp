@@ -82,6 +82,26 @@ Bytes GoodPostValues()
     return f.bytes;
 }
 
+Bytes GoodTessivane()
+{
+    HandBytes f(319);
+    f.Int(0, 112).Text(2, "1/15/25").Text(12, "Good job").Text(112, "2000").Text(122, "3.5").Text(132, "11.25");
+    f.Int(142, 0).Int(144, 3).Int(146, 0).Text(148, "2018").Text(153, "180").Int(163, 0).Int(165, 0);
+    f.Text(167, "1.0").Int(197, 0).Text(219, "9").Text(289, "OK");
+    return f.bytes;
+}
+
+// The same record in the older layout: 20-byte heading texts, every field
+// after them 40 bytes lower.
+Bytes GoodOlderTessivane()
+{
+    HandBytes f(279);
+    f.Int(0, 111).Text(2, "1/15/25").Text(12, "Good job").Text(72, "2000").Text(82, "3.5").Text(92, "11.25");
+    f.Int(102, 0).Int(104, 3).Int(106, 0).Text(108, "2018").Text(113, "180").Int(123, 0).Int(125, 0);
+    f.Text(127, "1.0").Int(157, 0).Text(179, "9").Text(249, "OK");
+    return f.bytes;
+}
+
 Bytes With(Bytes bytes, const std::function<void(HandBytes&)>& change)
 {
     HandBytes f(0);
@@ -340,6 +360,57 @@ TEST_F(HostileFiles, ColumnPostValuesReader)
         // The post values refusal comes without a beep.
         Check(c, "Form18", "Loadpostbutton", "Cannot load the selected values.",
               "User cancelled or Error loading custom post values.", [] {}, {"Form18"}, false);
+    }
+}
+
+TEST_F(HostileFiles, TessivaneReader)
+{
+    std::vector<Hostile> cases = CommonCases(GoodTessivane, 12, {GoodCriteria, GoodValues, GoodDataRecord});
+    // Too few bytes for a record, or no file, is no record: the notch
+    // tool's failure message, without a beep; only a foreign marker gets
+    // the wrong-file warning.
+    for (Hostile& c : cases) {
+        if (c.ends == Ends::WrongFile && std::string(c.name) != "another kind's file") c.ends = Ends::Failure;
+    }
+    cases.push_back({"the older layout", GoodOlderTessivane, Ends::Loaded});
+    cases.push_back({"the older layout with a current record's tail",
+                     [] {
+                         Bytes b = GoodOlderTessivane();
+                         b.resize(319, 0xA5);
+                         return b;
+                     },
+                     Ends::Loaded});
+    cases.push_back({"the older layout one byte short", [] { return Cut(GoodOlderTessivane(), 278); }, Ends::Failure});
+    cases.push_back({"a current record as long as an older one", [] { return Cut(GoodTessivane(), 279); },
+                     Ends::Failure});
+    cases.push_back({"NUL bytes in every text but the edition and duration",
+                     [] { return With(GoodTessivane(), [](HandBytes& f) { f.Zero(2, 146).Zero(153, 14).Zero(177, 142); }); },
+                     Ends::Loaded});
+    cases.push_back({"NUL bytes in the edition",
+                     [] { return With(GoodTessivane(), [](HandBytes& f) { f.Zero(148, 5); }); }, Ends::Failure});
+    // Three member types, sixteen sawn species.
+    for (const auto& [offset, beyond] : {std::pair{142, 3}, std::pair{144, 16}}) {
+        for (const int position : {beyond, -2, 0x7FFF}) {
+            const auto at = static_cast<std::size_t>(offset);
+            const auto value = static_cast<std::int16_t>(position);
+            cases.push_back({"a list position beyond its list",
+                             [at, value] { return With(GoodTessivane(), [&](HandBytes& f) { f.Int(at, value); }); },
+                             Ends::Failure});
+        }
+    }
+    cases.push_back({"an edition the list lacks",
+                     [] { return With(GoodTessivane(), [](HandBytes& f) { f.Text(148, "2005"); }); }, Ends::Failure});
+    cases.push_back({"a check value of 2",
+                     [] { return With(GoodTessivane(), [](HandBytes& f) { f.Int(163, 2); }); }, Ends::Failure});
+    cases.push_back({"a number longer than its box",
+                     [] { return With(GoodTessivane(), [](HandBytes& f) { f.Text(112, "1e400e400e"); }); },
+                     Ends::Failure});
+    Run([&] { Form("FormTessivane").Show(); });
+    for (const Hostile& c : cases) {
+        const state::NotchState notch = app.notch;
+        Check(c, "FormTessivane", "MnuLoad", "Could not load the Tessivane Data record.",
+              "The Tessivane Data was not Loaded.", [] {}, {"FormTessivane"}, false);
+        if (c.ends != Ends::Loaded) EXPECT_TRUE(app.notch == notch) << c.name;
     }
 }
 
