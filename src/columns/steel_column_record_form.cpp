@@ -1,13 +1,13 @@
 #include "columns/steel_column_record_form.h"
 
+#include "columns/column_record_commands.h"
+#include "columns/steel_column_record_fill.h"
 #include "columns/steel_column_record_layout.h"
-#include "columns/steel_column_record_menus.h"
 
 namespace kelvorin::columns {
 namespace {
 
 using forms::ControlKind;
-using forms::Shortcut;
 
 // The frames round the selection line, the data block and the check
 // table, for the screen only: printing draws labels.
@@ -24,37 +24,36 @@ void AddFrames(forms::Form& form)
     }
 }
 
-void DesignMenus(forms::Form& form)
-{
-    form.AddMenu("backmnu", "<- &Back");
-    forms::Control& file = form.AddMenu("MnuFile", "&File");
-    form.AddMenu("MnuNewColumn", "&New Column", &file, Shortcut::Ctrl('N'));
-    form.AddMenu("MnuSaveStlCol", "&Save Column...", &file, Shortcut::Ctrl('S'));
-    form.AddMenu("MnuLoadStlColumn", "&Load Column...", &file, Shortcut::Ctrl('L'));
-    form.AddMenu("MnuCopyClipStl", "&Copy to Clipboard", &file, Shortcut::Ctrl('C'));
-    form.AddMenu("Mnuhyphen", "-", &file);
-    form.AddMenu("MnuPrintColumn", "&Print...", &file, Shortcut::Ctrl('P'));
-    form.AddMenu("MnuHyph", "-", &file);
-    form.AddMenu("MnuExit", "E&xit Columns", &file);
-    forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
-    form.AddMenu("MnuCriteria", "Column Criteria Form&1", &go, Shortcut::F(1));
-    form.AddMenu("MnuSelection", "Column Selection Form&2", &go, Shortcut::F(2));
-    form.AddMenu("MnuHelp", "&Help");
-}
+constexpr ColumnRecordForm kRecord{
+    state::RecordKind::SteelColumn,
+    "The steel column record was not saved to disk.",
+    "Form10",
+    {"MnuNewColumn", "&New Column"},
+    {"MnuSaveStlCol", "&Save Column..."},
+    {"MnuLoadStlColumn", "&Load Column..."},
+    {"MnuCopyClipStl", "&Copy to Clipboard"},
+    {"MnuPrintColumn", "&Print..."},
+    {"MnuCriteria", "Column Criteria Form&1"},
+    {"MnuSelection", "Column Selection Form&2"},
+    &state::PrintState::steel_column_record_on_form,
+    &state::RecordFileCommands::open_steel_column_record,
+    &state::RecordFileCommands::copy_steel_column_to_clipboard,
+    [](state::App& app) { RebuildSteelColumnRecord(app); },
+};
 
 }  // namespace
 
 void DesignForm23(state::App& app, forms::Form& form)
 {
     form.SetCaption(" Kelvorin      Steel Column Data Record ");
-    DesignMenus(form);
+    DesignColumnRecordMenus(form, kRecord);
     AddFrames(form);
     for (const RecordLabel& design : SteelColumnRecordLabels()) AddRecordLabel(form, design, kForm23LabelHeight);
     forms::Control& print = form.Add(ControlKind::Button3D, "Command3D1");
     print.SetCaption("Print");
     print.Move(288, 5220, 1152, 372);
     form.SetClientSize(kForm23ClientWidth, kForm23ClientHeight);
-    WireSteelColumnRecordCommands(app, form);
+    WireColumnRecordCommands(app, form, kRecord);
 }
 
 }  // namespace kelvorin::columns

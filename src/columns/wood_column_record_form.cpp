@@ -1,13 +1,13 @@
 #include "columns/wood_column_record_form.h"
 
+#include "columns/column_record_commands.h"
+#include "columns/wood_column_record_fill.h"
 #include "columns/wood_column_record_layout.h"
-#include "columns/wood_column_record_menus.h"
 
 namespace kelvorin::columns {
 namespace {
 
 using forms::ControlKind;
-using forms::Shortcut;
 
 // The frames round the blocks, for the screen only: printing draws labels.
 void AddFrames(forms::Form& form)
@@ -25,37 +25,36 @@ void AddFrames(forms::Form& form)
     line.SetLineEnds(90, 2040, 9060, 2040);
 }
 
-void DesignMenus(forms::Form& form)
-{
-    form.AddMenu("backmnu", "<- &Back");
-    forms::Control& file = form.AddMenu("MnuFile", "&File");
-    form.AddMenu("MnuNew", "&New", &file, Shortcut::Ctrl('N'));
-    form.AddMenu("MnuSave", "&Save Wood Column...", &file, Shortcut::Ctrl('S'));
-    form.AddMenu("MnuLoad", "&Load Wood Column...", &file, Shortcut::Ctrl('L'));
-    form.AddMenu("MnuCopyClipWd", "&Copy to Clipboard", &file, Shortcut::Ctrl('C'));
-    form.AddMenu("Mnuhyphen", "-", &file);
-    form.AddMenu("MnuPrint", "&Print...", &file, Shortcut::Ctrl('P'));
-    form.AddMenu("MnuHyph", "-", &file);
-    form.AddMenu("MnuExit", "E&xit Columns", &file);
-    forms::Control& go = form.AddMenu("MnuGoto", "&Goto");
-    form.AddMenu("MnuBack", "Column Criteria Form&1", &go, Shortcut::F(1));
-    form.AddMenu("MnuSelect", "Column Selection Form&2", &go, Shortcut::F(2));
-    form.AddMenu("MnuHelp", "&Help");
-}
+constexpr ColumnRecordForm kRecord{
+    state::RecordKind::WoodColumn,
+    "The column record was not saved to disk.",
+    "Form20",
+    {"MnuNew", "&New"},
+    {"MnuSave", "&Save Wood Column..."},
+    {"MnuLoad", "&Load Wood Column..."},
+    {"MnuCopyClipWd", "&Copy to Clipboard"},
+    {"MnuPrint", "&Print..."},
+    {"MnuBack", "Column Criteria Form&1"},
+    {"MnuSelect", "Column Selection Form&2"},
+    &state::PrintState::wood_column_record_on_form,
+    &state::RecordFileCommands::open_column_record,
+    &state::RecordFileCommands::copy_wood_column_to_clipboard,
+    [](state::App& app) { RebuildColumnRecord(app); },
+};
 
 }  // namespace
 
 void DesignForm19(state::App& app, forms::Form& form)
 {
     form.SetCaption(" Kelvorin    Wood Column Data Record");
-    DesignMenus(form);
+    DesignColumnRecordMenus(form, kRecord);
     AddFrames(form);
     for (const RecordLabel& design : WoodColumnRecordLabels()) AddRecordLabel(form, design, kForm19LabelHeight);
     forms::Control& print = form.Add(ControlKind::Button3D, "Command3D1");
     print.SetCaption("Print");
     print.Move(240, 5325, 1155, 375);
     form.SetClientSize(kForm19ClientWidth, kForm19ClientHeight);
-    WireWoodColumnRecordCommands(app, form);
+    WireColumnRecordCommands(app, form, kRecord);
 }
 
 }  // namespace kelvorin::columns
