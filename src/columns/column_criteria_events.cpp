@@ -3,8 +3,8 @@
 #include "columns/column_criteria_commands.h"
 #include "columns/column_criteria_form.h"
 #include "columns/column_option_choice.h"
-#include "columns/column_trap.h"
 #include "columns/column_values.h"
+#include "shell/error_trap.h"
 #include "shell/exit_question.h"
 #include "shell/form_centring.h"
 
@@ -48,7 +48,7 @@ void ActivateForm18(state::App& app, forms::Form& form)
 void InstallColumnFormEvents(state::App& app, forms::Form& form)
 {
     form.on_load = [&app](forms::Form& self) {
-        RunColumnStep(app, "Error in column form 18 load", [&] { LoadForm18(app, self); });
+        shell::RunTrappedStep(app, "Error in column form 18 load", [&] { LoadForm18(app, self); });
     };
     form.on_activate = [&app](forms::Form& self) { ActivateForm18(app, self); };
     shell::InstallCloseRule(app, form);

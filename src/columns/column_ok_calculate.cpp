@@ -1,8 +1,8 @@
 #include "columns/column_criteria_checks.h"
 #include "columns/column_entry_rules.h"
 #include "columns/column_form_reading.h"
-#include "columns/column_trap.h"
 #include "numbers/checked_math.h"
+#include "shell/error_trap.h"
 
 namespace kelvorin::columns {
 namespace {
@@ -54,7 +54,7 @@ ColumnCheckEnd OkCalculateColumn(state::App& app, const WoodColumnSteps& steps)
 {
     // The message names no title of its own: the program's title shows.
     ColumnCheckEnd end = ColumnCheckEnd::Failed;
-    RunColumnStep(app, "Error in Column OK", [&] { end = CheckStoreAndSend(app, steps); });
+    shell::RunTrappedStep(app, "Error in Column OK", [&] { end = CheckStoreAndSend(app, steps); });
     return end;
 }
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "columns/column_criteria_form.h"
-#include "columns/column_trap.h"
 #include "columns/species_choice.h"
+#include "shell/error_trap.h"
 
 namespace kelvorin::columns {
 namespace {
@@ -19,7 +19,7 @@ using Step = std::function<void()>;
 // Each step trapped on its own: a failing one is reported and the next runs.
 void RunSteps(state::App& app, const char* message, std::initializer_list<Step> steps)
 {
-    for (const Step& step : steps) RunColumnStep(app, message, step);
+    for (const Step& step : steps) shell::RunTrappedStep(app, message, step);
 }
 
 // The controls only a wood column has.
@@ -47,7 +47,7 @@ void WoodChosen(state::App& app, forms::Form& f)
               [&] { f.Ctl("cDurText").SetText("1.00"); },
               enable("DurAdjbutton"),
               [&] { f.Ctl("DurAdjbutton").SetCaption("<>"); }});
-    for (const char* name : kWoodOnly) RunColumnStep(app, kWoodError, show(name, true));
+    for (const char* name : kWoodOnly) shell::RunTrappedStep(app, kWoodError, show(name, true));
     RunSteps(app, kWoodError, {show("SteelInfoLabel", false), show("SteelInfoTitle", false)});
 }
 
@@ -75,7 +75,7 @@ void SteelChosen(state::App& app, forms::Form& f)
               [&] { f.Ctl("DurAdjbutton").SetCaption(""); },
               disable("DurAdjbutton")});
     // Steel columns have one unbraced height.
-    for (const char* name : kWoodOnly) RunColumnStep(app, kSteelError, show(name, false));
+    for (const char* name : kWoodOnly) shell::RunTrappedStep(app, kSteelError, show(name, false));
     RunSteps(app, kSteelError, {show("SteelInfoLabel", true), show("SteelInfoTitle", true)});
 }
 

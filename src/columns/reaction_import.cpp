@@ -3,8 +3,8 @@
 // doubled, as a whole number and copies the beam's duration of load.
 
 #include "columns/column_criteria_commands.h"
-#include "columns/column_trap.h"
 #include "numbers/number_format.h"
+#include "shell/error_trap.h"
 
 namespace kelvorin::columns {
 namespace {
@@ -34,7 +34,7 @@ void SetImportedReaction(state::App& app, forms::Form& form)
 
 void ImportReaction(state::App& app, forms::Form& form)
 {
-    const bool imported = RunColumnStep(app, "Error importing from data record", [&] {
+    const bool imported = shell::RunTrappedStep(app, "Error importing from data record", [&] {
         if (!(app.analysis.v > 0)) {
             app.platform().ShowMessage("Cannot import reaction. Data Record is empty.");
         } else {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "columns/column_criteria_form.h"
-#include "columns/column_trap.h"
 #include "columns/steel_column_check.h"
 #include "columns/steel_column_help_tips.h"
 #include "columns/steel_column_quick_picks.h"
 #include "columns/steel_column_selection_form.h"
 #include "numbers/checked_math.h"
 #include "numbers/number_reading.h"
+#include "shell/error_trap.h"
 #include "shell/exit_question.h"
 #include "shell/form_centring.h"
 #include "shell/help_form.h"
@@ -67,7 +67,7 @@ void Activate(state::App& app, forms::Form& form)
     // A fault (an extreme load or length) ends the quick picks; the report
     // is cleared all the same, so that nothing of an earlier column stays:
     // quick picks of an earlier column are not left on the buttons either.
-    const bool searched = RunColumnStep(app, "Error at Form 10 activate", [&] {
+    const bool searched = shell::RunTrappedStep(app, "Error at Form 10 activate", [&] {
         TakeCriteria(app);
         SearchQuickPicks(app, form);
     });
@@ -78,7 +78,7 @@ void Activate(state::App& app, forms::Form& form)
 void Load(state::App& app, forms::Form& form)
 {
     shell::CenterFormOnScreen(app, form);
-    RunColumnStep(app, "Error loading form 10", [&] { FillSteelColumnTable(app.column.steel.steel_column_table); });
+    shell::RunTrappedStep(app, "Error loading form 10", [&] { FillSteelColumnTable(app.column.steel.steel_column_table); });
 }
 
 // A quick pick: its size into the box, the grade of the family's row of

@@ -1,8 +1,8 @@
 #include "columns/value_group_options.h"
 
-#include "columns/column_trap.h"
 #include "columns/species_choice.h"
 #include "columns/species_lists.h"
+#include "shell/error_trap.h"
 
 namespace kelvorin::columns {
 namespace {
@@ -59,7 +59,7 @@ void BeamAndStringerChosen(state::App& app, forms::Form& form18)
 
 void PostAndTimberChosen(state::App& app, forms::Form& form18)
 {
-    RunColumnStep(app, "Error at Post & timber selection", [&] {
+    shell::RunTrappedStep(app, "Error at Post & timber selection", [&] {
         TimberGroupChosen(app, form18, SpeciesList::PostAndTimber, TimberFc::PostsAndTimbers);
     });
 }

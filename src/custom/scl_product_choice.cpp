@@ -3,9 +3,9 @@
 #include <string>
 
 #include "custom/scl_catalogue.h"
-#include "custom/scl_trap.h"
 #include "files/custom_values_file.h"
 #include "numbers/number_text.h"
+#include "shell/error_trap.h"
 
 namespace kelvorin::custom {
 namespace {
@@ -92,7 +92,7 @@ void Choose(state::App& app, forms::Form& form2)
 void ChooseSclProduct(state::App& app)
 {
     forms::Form& form2 = app.form("Form2");
-    RunSclTrapped(app, "Error at LVL Combo_click at form 2", [&] { Choose(app, form2); });
+    shell::RunTrappedStep(app, "Error at LVL Combo_click at form 2", [&] { Choose(app, form2); });
 }
 
 void InstallSclProductChoice(state::App& app, forms::Form& form2)

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "custom/scl_catalogue.h"
-#include "custom/scl_trap.h"
 #include "files/scl_values_files.h"
 #include "files/text_1252.h"
 #include "numbers/number_reading.h"
 #include "numbers/rounding.h"
+#include "shell/error_trap.h"
 
 namespace kelvorin::custom {
 namespace {
@@ -160,14 +160,14 @@ SclSaveOutcome Save(state::App& app, forms::Form& form2)
 void LoadBuiltInSclValues(state::App& app)
 {
     forms::Form& form2 = app.form("Form2");
-    RunSclTrapped(app, "Error loading default SCL values.", [&] { LoadBuiltIn(app, form2); });
+    shell::RunTrappedStep(app, "Error loading default SCL values.", [&] { LoadBuiltIn(app, form2); });
 }
 
 SclSaveOutcome SaveSclValues(state::App& app)
 {
     forms::Form& form2 = app.form("Form2");
     SclSaveOutcome outcome = SclSaveOutcome::Failed;
-    RunSclTrapped(app, kDefaultsSaveError, [&] { outcome = Save(app, form2); });
+    shell::RunTrappedStep(app, kDefaultsSaveError, [&] { outcome = Save(app, form2); });
     return outcome;
 }
 

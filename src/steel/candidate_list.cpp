@@ -7,10 +7,10 @@
 #include "criteria/criteria_reading.h"
 #include "numbers/checked_math.h"
 #include "numbers/number_format.h"
+#include "shell/error_trap.h"
 #include "statics/deflection.h"
 #include "steel/steel_member_check.h"
 #include "steel/steel_selection_form.h"
-#include "steel/steel_trap.h"
 #include "wood/member_verdict.h"
 
 namespace kelvorin::steel {
@@ -30,7 +30,7 @@ public:
     template <typename Step>
     bool Run(Step&& step)
     {
-        const bool completed = RunTrapped(app_, faulted_ ? nullptr : kCandidateListErrorTrap, step);
+        const bool completed = shell::RunTrappedStep(app_, faulted_ ? nullptr : kCandidateListErrorTrap, step);
         faulted_ = faulted_ || !completed;
         return completed;
     }

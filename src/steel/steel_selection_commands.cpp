@@ -1,6 +1,6 @@
 #include "steel/steel_checks.h"
+#include "shell/error_trap.h"
 #include "steel/steel_selection_steps.h"
-#include "steel/steel_trap.h"
 
 namespace kelvorin::steel {
 namespace {
@@ -10,7 +10,7 @@ inline constexpr const char* kOkTestErrorTrap = "Error at form 22 Ok button";
 
 void Pick(state::App& app, forms::Form& form22, std::int16_t entry)
 {
-    RunTrapped(app, kPickErrorTrap, [&] {
+    shell::RunTrappedStep(app, kPickErrorTrap, [&] {
         form22.Ctl("StlChoice").SetText(form22.Ctl("StlPick", entry).Caption());
         app.steel.steel_breadth_text = form22.Ctl("StlWidLab", entry).Caption();
         app.steel.steel_depth_text = form22.Ctl("StlDepLab", entry).Caption();
@@ -25,9 +25,9 @@ void Pick(state::App& app, forms::Form& form22, std::int16_t entry)
 void OkTest(state::App& app, forms::Form& form22)
 {
     FoundSteelEnd end = FoundSteelEnd::Failed;
-    RunTrapped(app, kOkTestErrorTrap, [&] { end = FoundSteel(app); });
+    shell::RunTrappedStep(app, kOkTestErrorTrap, [&] { end = FoundSteel(app); });
     if (end != FoundSteelEnd::Completed) return;
-    RunTrapped(app, kOkTestErrorTrap, [&] {
+    shell::RunTrappedStep(app, kOkTestErrorTrap, [&] {
         app.selection.selected_steel_text = form22.Ctl("StlChoice").Text();
         app.selection.saved_selection_flag = false;
         form22.Hide();

@@ -1,8 +1,8 @@
 #include "studs/stud_panel.h"
 
-#include "columns/column_trap.h"
 #include "criteria/material_group.h"
 #include "forms/types.h"
+#include "shell/error_trap.h"
 #include "shell/focus_selection.h"
 #include "studs/stud_entry_rules.h"
 #include "studs/stud_panel_options.h"
@@ -57,7 +57,7 @@ void WindStudSpeciesSetup(state::App& app)
 {
     forms::Form& form = app.form("Form18");
     forms::Control& species = form.Ctl("WindStudCombo");
-    const auto step = [&](auto&& run) { columns::RunColumnStep(app, kSetupError, run); };
+    const auto step = [&](auto&& run) { shell::RunTrappedStep(app, kSetupError, run); };
     step([&] { form.Ctl("ColumnProj").SetFocus(); });
     step([&] {
         species.Clear();

@@ -1,7 +1,7 @@
 #include "studs/stud_species.h"
 
-#include "columns/column_trap.h"
 #include "numbers/number_format.h"
+#include "shell/error_trap.h"
 
 namespace kelvorin::studs {
 namespace {
@@ -41,7 +41,7 @@ void StudSpeciesChoice(state::App& app)
     const bool nds1997 = app.nds.Current() == state::Nds::E1997;
     const std::string chosen = form.Ctl("WindStudCombo").Text();
     const auto set = [&](const char* box, std::string text) {
-        columns::RunColumnStep(app, kSpeciesError, [&] { form.Ctl(box).SetText(std::move(text)); });
+        shell::RunTrappedStep(app, kSpeciesError, [&] { form.Ctl(box).SetText(std::move(text)); });
     };
     for (const state::DimensionColumnRow& row : app.column.value_tables.dimension) {
         if (chosen == row.name) {

@@ -1,18 +1,19 @@
 #pragma once
-// The error trap of the steel procedures: a run-time fault shows the
-// procedure's message (no icon, title "Kelvorin") and ends the step; the
-// caller decides whether its procedure ends or goes on.
+// The error trap of a procedure: a run-time fault shows the procedure's
+// message (no icon, the program's title) and ends the step; the caller
+// decides whether its procedure ends or goes on. The program's own end
+// passes through.
 
 #include <exception>
 
 #include "forms/runtime.h"
 #include "state/app.h"
 
-namespace kelvorin::steel {
+namespace kelvorin::shell {
 
 // True when the step completed. A null message traps without a message.
 template <typename Step>
-bool RunTrapped(state::App& app, const char* message, Step&& step)
+bool RunTrappedStep(state::App& app, const char* message, Step&& step)
 {
     try {
         step();
@@ -25,4 +26,4 @@ bool RunTrapped(state::App& app, const char* message, Step&& step)
     }
 }
 
-}  // namespace kelvorin::steel
+}  // namespace kelvorin::shell
