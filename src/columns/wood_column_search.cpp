@@ -54,8 +54,8 @@ void SearchColumnSizes(const ColumnCriteria& column, ColumnSearch& search)
         for (const double depth : trial.depths) {
             const Slenderness ratio = SlendernessOf(values, trial.breadth, depth);
             const float slenderness = std::max(ratio.r1, ratio.r2);
-            // The limit ends the breadth: no deeper depth is tried.
-            if (!SlendernessWithinLimit(slenderness)) break;
+            // A depth over the limit is passed over: a deeper one may be within it.
+            if (!SlendernessWithinLimit(slenderness)) continue;
             EvaluateColumnSize(column, trial.breadth, depth, values);
             if (JudgeColumn(slenderness, values.column_fc_actual, values.column_fc_prime).Passes()) {
                 search.captions[trial.button] = NominalDepthCaption(depth);

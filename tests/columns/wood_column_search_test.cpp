@@ -102,21 +102,66 @@ TEST(ColumnSearchSlenderness, ExactlyFiftyPassesInPlaneD1)
     EXPECT_EQ(Search(column), (Captions{"", "4", "", "", ""}));
 }
 
-// D2 15 ft: le2 180; 180 / 3.5 = 51.4 ends every breadth at its first depth,
-// though 180 / 5.5 = 32.7 would be within the limit: nothing passes.
+// A depth over the limit is passed over and the next deeper depth of the
+// breadth tried; the first passing depth is captioned. 100 lb, D1 braced.
+// D2 15 ft: le2 180; 180 / 3.5 = 51.4 is over the limit, 180 / 5.5 = 32.7
+// within it: the 2x6 and 4x6 pass (Fc' x A far above 100 lb): "6" for both.
 // D2 typed as 14.583334 ft: le2 = 175.0000076 in double, 175.0 as the Single
 // it is stored in: le/d = 50 exactly, the 2x4 passes (Fc' = 187 psi x 5.25 in^2
-// = 982 lb). 14.58334 ft: le2 175.00008, le/d 50.00002: nothing passes.
-TEST(ColumnSearchSlenderness, PlaneD2EndsTheBreadthAtItsFirstDepth)
+// = 982 lb). 14.58334 ft: le2 175.00008, le/d 50.00002: the 2x4 is over, the
+// 2x6 (175 / 5.5 = 31.8) passes.
+TEST(ColumnSearchSlenderness, PlaneD2OverTheLimitTriesTheNextDepth)
 {
     ColumnCriteria column = Loaded(DimensionColumn(ColumnType::Solid2x4x), 100);
     column.d1 = 0;
     column.d2 = 15;
-    EXPECT_EQ(Search(column), (Captions{"", "", "", "", ""}));
+    EXPECT_EQ(Search(column), (Captions{"6", "6", "", "", ""}));
     column.d2 = 14.583334f;
     EXPECT_EQ(Search(column), (Captions{"4", "4", "", "", ""}));
     column.d2 = 14.58334f;
-    EXPECT_EQ(Search(column), (Captions{"", "", "", "", ""}));
+    EXPECT_EQ(Search(column), (Captions{"6", "6", "", "", ""}));
+}
+
+// Nailed built-up, DF-L #2 (Fc 1350, E 1.6), 5,000 lb, 16 ft in plane D2,
+// plane D1 fully braced (sheathed: le1 0, Kf 1), Ke 1, Cd 1, NDS 2018.
+// Every 2x4 is over the limit: le2/d = 192 / 3.5 = 54.9. The 2x6 is within
+// it: le2/d = 192 / 5.5 = 34.91, CF 1.10, Fc* = 1350 x 1.10 = 1485 psi,
+// FcE = 0.3002766 x 1,600,000 / 34.91^2 = 480,442.6 / 1218.64 = 394.24 psi,
+// a = 394.24 / 1485 = 0.26548, (1 + a) / 1.6 = 0.79093,
+// Cp = 0.79093 - sqrt(0.62557 - 0.26548 / 0.8) = 0.79093 - 0.54195 = 0.24898,
+// Fc' = 0.24898 x 1485 = 369.7 psi. (2) 2x6: A = 3.0 x 5.5 = 16.5, fc =
+// 5000 / 16.5 = 303.0 psi <= 369.7: "6"; the wider breadths, same Fc', more
+// area: "6" each.
+TEST(ColumnSearchSlenderness, NailedColumnBracedInD1FindsTheTwoBySix)
+{
+    ColumnCriteria column = Loaded(DimensionColumn(), 5000);
+    column.d1 = 0;
+    column.d2 = 16;
+    column.d1_fully_braced = true;
+    columns::ColumnSearch search;
+    columns::SearchColumnSizes(column, search);
+    EXPECT_EQ(search.captions, (Captions{"", "6", "6", "6", "6"}));
+    EXPECT_FALSE(search.NonePasses());
+}
+
+// A breadth whose every depth is over the limit stays blank, and the search
+// goes on to the next breadth. 100 lb.
+// 2x and 4x, D1 8 ft, D2 8 ft: le1 / 1.5 = 96 / 1.5 = 64 at every depth of
+// the 2x; the 4x4 has 96 / 3.5 = 27.4 in both planes: "4".
+// Nailed, D1 braced, D2 40 ft: le2 480, 480 / 9.25 = 51.9 at the deepest
+// depth: every breadth blank, nothing passes.
+TEST(ColumnSearchSlenderness, ABreadthWithEveryDepthOverTheLimitStaysBlank)
+{
+    ColumnCriteria solid = Loaded(DimensionColumn(ColumnType::Solid2x4x), 100);
+    EXPECT_EQ(Search(solid), (Captions{"", "4", "", "", ""}));
+
+    ColumnCriteria nailed = Loaded(DimensionColumn(), 100);
+    nailed.d1 = 0;
+    nailed.d2 = 40;
+    columns::ColumnSearch search;
+    columns::SearchColumnSizes(nailed, search);
+    EXPECT_EQ(search.captions, (Captions{"", "", "", "", ""}));
+    EXPECT_TRUE(search.NonePasses());
 }
 
 // Fc' = fc passes. No buckling (Ke 0), Fc 1000: the 2x4 has Fc' = Fc* =

@@ -78,6 +78,40 @@ TEST_F(ColumnSizingTest, CalcSaysWhenNoSizeWorks)
     EXPECT_TRUE(platform.messages().empty());
 }
 
+// Nailed built-up, DF-L #2 (Fc 1350, E 1.6), 5,000 lb, 16 ft high, plane D1
+// fully braced (sheathed: "D1 Fully Braced", D1 0), D2 16 ft, Ke 1, Cd 1,
+// NDS 2018. (2) 2x6, net 3.0 x 5.5 in: le = 16 ft = 192 in, le/d = 192 / 5.5
+// = 34.91; CF 1.10, Fc* = 1350 x 1.10 = 1485 psi; FcE = 0.3653 x 0.822 x
+// 1,600,000 / 34.91^2 = 480,442.6 / 1218.64 = 394.24 psi; a = 394.24 / 1485 =
+// 0.26548, (1 + a) / (2 x 0.8) = 0.79093, Cp = 0.79093 - sqrt(0.79093^2 -
+// 0.26548 / 0.8) = 0.79093 - sqrt(0.29371) = 0.24898 (Kf 1: D2 governs);
+// Fc' = 0.24898 x 1485 = 369.7 psi; A = 16.5, fc = 5000 / 16.5 = 303.03 psi.
+// The 2x4 of each breadth is over the limit (192 / 3.5 = 54.9); the 2x6 of
+// each passes, so every button reads "6" and no "none" message stands.
+TEST_F(ColumnSizingTest, CalcTriesTheNextDepthPastOneOverTheLimit)
+{
+    NailedColumn("5000");
+    Tick("ResetKf");
+    for (const auto& [box, text] : {std::pair{"cHTtext", "16"}, {"cD1text", "0"}, {"cD2text", "16"}})
+        Type18(box, text);
+    app.column.inputs.column_height = 16;
+    app.column.inputs.column_d1 = 0;
+    app.column.inputs.column_d2 = 16;
+    EXPECT_EQ(Calc(), ColumnCheckEnd::Completed);
+    for (std::int16_t button = 1; button <= 4; ++button) EXPECT_EQ(DepthCaption(button), "6") << button;
+    EXPECT_EQ(Form20().Ctl("NoneWorkLabel").Caption(), "");
+
+    ASSERT_EQ(Check("(2) 2x", "6"), ColumnCheckEnd::Completed);
+    const state::ColumnResults& r = app.column.results;
+    EXPECT_FLOAT_EQ(r.column_le2, 192.0f);
+    EXPECT_FLOAT_EQ(r.column_fc_star, 1485.0f);
+    EXPECT_NEAR(r.column_fce2, 394.24, 0.01);
+    EXPECT_NEAR(r.column_cp2, 0.24898, 0.00001);
+    EXPECT_NEAR(r.column_fc_prime, 369.7, 0.05);
+    EXPECT_NEAR(r.column_fc_actual, 303.03, 0.01);
+    EXPECT_TRUE(columns::JudgeColumnResults(r).Passes());
+}
+
 // Fc 0 stored: Fc* = 0 and FcE / Fc* divides by zero at the first size.
 TEST_F(ColumnSizingTest, CalcFaultSaysSoAndLeavesTheLabel)
 {
