@@ -3,6 +3,7 @@
 // incising factors, the buckling value FcE by edition, the column
 // stability factor Cp and the built-up column factor Kf.
 
+#include <cmath>
 #include <optional>
 
 #include "state/nds_edition.h"
@@ -12,6 +13,10 @@ namespace kelvorin::columns {
 enum class ColumnType { None, Solid2x4x, Nailed, Bolted, Solid6x };
 
 inline bool IsBuiltUp(ColumnType type) { return type == ColumnType::Nailed || type == ColumnType::Bolted; }
+
+// Beam and stringer values belong to timbers whose dimensions (in) differ by
+// more than 2 inches; a squarer one takes the post and timber values.
+inline bool IsBeamAndStringerSize(double breadth, double depth) { return std::abs(breadth - depth) > 2.0; }
 
 inline constexpr double kColumnKcE = 0.3;  // the buckling constant of NDS 1997 and 2001
 inline constexpr double kColumnC = 0.8;    // c of sawn lumber

@@ -84,13 +84,17 @@ PickedSize ReadPickedSize(ColumnType type, bool beam_and_stringer, std::string_v
             return picked;
         }
     }
+    const bool stringer_values = type == ColumnType::Solid6x && beam_and_stringer;
     // Beams and stringers come as 6x10 only: an 8 deep one is no such size.
-    if (type == ColumnType::Solid6x && beam_and_stringer && d2_text == "8") {
+    if (stringer_values && d2_text == "8") {
         picked.refusal = PickRefusal{kStringerDepthRefusal, "D2selected"};
         return picked;
     }
     if (accepted.depths != nullptr) picked.depth = Lookup(*accepted.depths, d2_text);
-    if (!picked.depth) picked.refusal = PickRefusal{accepted.depth_refusal, "D2selected"};
+    if (!picked.depth || (stringer_values && !IsBeamAndStringerSize(*picked.breadth, *picked.depth))) {
+        picked.depth.reset();
+        picked.refusal = PickRefusal{accepted.depth_refusal, "D2selected"};
+    }
     return picked;
 }
 

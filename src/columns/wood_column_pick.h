@@ -16,7 +16,9 @@ struct PickRefusal {
 };
 
 // The breadth is read first: a refused breadth leaves the depth unread. With
-// no column type on, the breadth is not read and the depth is refused.
+// no column type on, the breadth is not read and the depth is refused. Under
+// beam and stringer values a size within 2 inches of square is refused at
+// its depth: it takes the post and timber values.
 struct PickedSize {
     std::optional<double> breadth;  // in
     std::optional<double> depth;    // in

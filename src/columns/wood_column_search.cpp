@@ -9,6 +9,14 @@ namespace kelvorin::columns {
 std::vector<BreadthTrial> BreadthTrialsOf(ColumnType type, bool beam_and_stringer)
 {
     const std::vector<double> dimension_depths{3.5, 5.5, 7.25, 9.25};
+    // Beams and stringers: the timber depths of a beam and stringer size (a
+    // 6x10, stood either way).
+    const auto stringer_depths = [](double breadth) {
+        std::vector<double> depths;
+        for (const double depth : {5.5, 7.5, 9.5})
+            if (IsBeamAndStringerSize(breadth, depth)) depths.push_back(depth);
+        return depths;
+    };
     switch (type) {
     case ColumnType::Solid2x4x:
         return {{0, 1.5, dimension_depths}, {1, 3.5, dimension_depths}};
@@ -17,8 +25,8 @@ std::vector<BreadthTrial> BreadthTrialsOf(ColumnType type, bool beam_and_stringe
         return {{1, 3.0, dimension_depths}, {2, 4.5, dimension_depths}, {3, 6.0, dimension_depths},
                 {4, 7.5, dimension_depths}};
     case ColumnType::Solid6x:
-        // Beams and stringers come as 6x10 only, stood either way.
-        if (beam_and_stringer) return {{2, 5.5, {9.5}}, {3, 7.5, {}}, {4, 9.5, {5.5}}};
+        if (beam_and_stringer)
+            return {{2, 5.5, stringer_depths(5.5)}, {3, 7.5, stringer_depths(7.5)}, {4, 9.5, stringer_depths(9.5)}};
         return {{2, 5.5, {5.5, 7.5}}, {3, 7.5, {5.5, 7.5, 9.5}}, {4, 9.5, {7.5, 9.5}}};
     case ColumnType::None:
         break;

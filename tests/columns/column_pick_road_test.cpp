@@ -92,6 +92,33 @@ TEST_F(ColumnPickRoadTest, ARefusedSizeLeavesNoReport)
     EXPECT_EQ(Shown("Label55"), "694");
 }
 
+// Beam and stringer values belong to sizes more than 2 inches out of square:
+// the 6x6 (5.5 x 5.5) just reported under post and timber values is refused
+// once beam and stringer values are chosen, and its report does not stand
+// for the refused pick (a Red Oak #2 6x6 would take the beam and stringer
+// Fc 450 psi in place of its post and timber 350 psi). The 6x10 is checked.
+TEST_F(ColumnPickRoadTest, BeamAndStringerValuesRefuseASquareTimber)
+{
+    forms::user::Click(Pick("ColDep", 2));
+    ASSERT_EQ(Shown("Label55"), "694");
+    Option("StringerButton");
+    platform.ExpectMessage({platform::MsgAnswer::Ok,
+                            std::string("D2 thickness is incorrect for a 6x column.  Please check your entry. It "
+                                        "must be typed exactly like one of the following: 6, 8, or 10.  Note that "
+                                        "when using Post and Timber Values, D1 and D2 must be the same or within 2 "
+                                        "inches. Beam and Stringer values require D1 and D2 to be greater than 2 "
+                                        "inches different."),
+                            "Kelvorin"});
+    UpdateReport();
+    ExpectNoReport();
+    EXPECT_EQ(app.column.results.column_pick_rejected, -1);
+    EXPECT_TRUE(Pick("D2selected").HasFocus());
+    Type("D2selected", "10");
+    UpdateReport();
+    EXPECT_TRUE(RecordReachable());
+    EXPECT_EQ(Shown("Label47"), "52.25");
+}
+
 // Whatever is pasted into the pick boxes is cut to their lengths and refused
 // by the check, never computed.
 TEST_F(ColumnPickRoadTest, HostilePicksAreRefused)

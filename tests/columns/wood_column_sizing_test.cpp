@@ -301,6 +301,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "D2 thickness is incorrect. Only 6x10s are greater than 2 inches in one dimension. 6x6s, 6x8s, etc. "
                 "use the Post and Timber values.",
                 "D2selected"},
+        // Beam and stringer values with dimensions within 2 inches of each
+        // other: 5.5 x 5.5 (0), 7.5 x 5.5 (2), 7.5 x 9.5 (2), 9.5 x 9.5 (0).
+        Refusal{"BeamAndStringerSixBySix", "CSolidButton", true, "6x", "6",
+                "D2 thickness is incorrect for a 6x column.  Please check your entry. It must be typed exactly like "
+                "one of the following: 6, 8, or 10.  Note that when using Post and Timber Values, D1 and D2 must be "
+                "the same or within 2 inches. Beam and Stringer values require D1 and D2 to be greater than 2 inches "
+                "different.",
+                "D2selected"},
+        Refusal{"BeamAndStringerEightBySix", "CSolidButton", true, "8x", "6",
+                "D2 thickness is incorrect for a 6x column.  Please check your entry. It must be typed exactly like "
+                "one of the following: 6, 8, or 10.  Note that when using Post and Timber Values, D1 and D2 must be "
+                "the same or within 2 inches. Beam and Stringer values require D1 and D2 to be greater than 2 inches "
+                "different.",
+                "D2selected"},
+        Refusal{"BeamAndStringerEightByTen", "CSolidButton", true, "8x", "10",
+                "D2 thickness is incorrect for a 6x column.  Please check your entry. It must be typed exactly like "
+                "one of the following: 6, 8, or 10.  Note that when using Post and Timber Values, D1 and D2 must be "
+                "the same or within 2 inches. Beam and Stringer values require D1 and D2 to be greater than 2 inches "
+                "different.",
+                "D2selected"},
+        Refusal{"BeamAndStringerTenByTen", "CSolidButton", true, "10x", "10",
+                "D2 thickness is incorrect for a 6x column.  Please check your entry. It must be typed exactly like "
+                "one of the following: 6, 8, or 10.  Note that when using Post and Timber Values, D1 and D2 must be "
+                "the same or within 2 inches. Beam and Stringer values require D1 and D2 to be greater than 2 inches "
+                "different.",
+                "D2selected"},
         Refusal{"SolidTimberDepth", "CSolidButton", false, "8x", "12",
                 "D2 thickness is incorrect for a 6x column.  Please check your entry. It must be typed exactly like "
                 "one of the following: 6, 8, or 10.  Note that when using Post and Timber Values, D1 and D2 must be "
@@ -336,6 +362,13 @@ TEST_F(ColumnSizingTest, PickTextsGiveTheirDimensions)
     Choose("TimberButton");
     EXPECT_EQ(Check("6x", "8"), ColumnCheckEnd::Completed);
     EXPECT_FLOAT_EQ(app.column.results.column_d2_actual, 7.5f);
+    EXPECT_EQ(Check("6x", "10"), ColumnCheckEnd::Completed);
+    EXPECT_FLOAT_EQ(app.column.results.column_d2_actual, 9.5f);
+    EXPECT_EQ(Check("10x", "6"), ColumnCheckEnd::Completed);
+    EXPECT_FLOAT_EQ(app.column.results.column_d1_actual, 9.5f);
+    EXPECT_FLOAT_EQ(app.column.results.column_d2_actual, 5.5f);
+    // Beam and stringer values: the 6x10 stood either way (4 inches apart).
+    Choose("StringerButton");
     EXPECT_EQ(Check("6x", "10"), ColumnCheckEnd::Completed);
     EXPECT_FLOAT_EQ(app.column.results.column_d2_actual, 9.5f);
     EXPECT_EQ(Check("10x", "6"), ColumnCheckEnd::Completed);
