@@ -90,13 +90,17 @@ TEST_F(WoodColumnClipboard, EmptyValuesKeepTheirCellsAndTheUnit)
     EXPECT_EQ(text.find("ATTENTION"), std::string::npos);
 }
 
-TEST_F(WoodColumnClipboard, FailedClipboardShowsTheErrorAndTheInformationBox)
+// A clipboard that refuses the text keeps what it held: the error box is
+// the only word, no "has been saved" to send the user pasting the old text.
+TEST_F(WoodColumnClipboard, AFailedClipboardShowsTheErrorAndNoSuccess)
 {
     CaptionEveryLabel();
+    ASSERT_TRUE(platform.SetClipboardText("a beam copied before"));
     platform.SetClipboardFails(true);
     platform.ExpectMessage({MsgAnswer::Ok, "Error copying to wood column clipboard.", "Kelvorin", MsgIcon::Exclamation});
-    platform.ExpectMessage({MsgAnswer::Ok, "Your Wood Column data record"});
     Copy();
+    EXPECT_EQ(platform.ClipboardText(), "a beam copied before");
+    EXPECT_EQ(LastMessage().prompt, "Error copying to wood column clipboard.");
 }
 
 // A piece whose label cannot be read is left out; the separators before it
