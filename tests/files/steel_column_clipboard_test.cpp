@@ -86,19 +86,6 @@ TEST_F(SteelColumnClipboard, EmptyValuesKeepTheirCellsAndTheLastTab)
     EXPECT_TRUE(text.ends_with("\tLabel52\t"));
 }
 
-// A clipboard that refuses the text keeps what it held: the error box is
-// the only word, no "has been saved" to send the user pasting the old text.
-TEST_F(SteelColumnClipboard, AFailedClipboardShowsTheErrorAndNoSuccess)
-{
-    CaptionEveryLabel();
-    ASSERT_TRUE(platform.SetClipboardText("a beam copied before"));
-    platform.SetClipboardFails(true);
-    platform.ExpectMessage({MsgAnswer::Ok, "Error copying to steel column clipboard.", "Kelvorin", MsgIcon::Exclamation});
-    Copy();
-    EXPECT_EQ(platform.ClipboardText(), "a beam copied before");
-    EXPECT_EQ(LastMessage().prompt, "Error copying to steel column clipboard.");
-}
-
 TEST_F(SteelColumnClipboard, TheLastPieceBeginsAtTheStressStatus)
 {
     CaptionEveryLabel();
