@@ -53,8 +53,8 @@ void RateRow(state::App& app, int row)
     state::SteelColumnState& steel = app.column.steel;
     const auto& cells = steel.steel_column_table[static_cast<std::size_t>(row)];
     steel.steel_column_radius = numbers::Store(CellNumber(cells[kRadius]));
-    steel.steel_column_slenderness = numbers::Store(
-        numbers::Divide(double{steel.steel_column_l} * app.column.inputs.column_ke, steel.steel_column_radius));
+    steel.steel_column_slenderness =
+        SteelSlenderness(steel.steel_column_l, app.column.inputs.column_ke, CellNumber(cells[kRadius]));
     steel.steel_column_weight = numbers::Store(CellNumber(cells[kWeight]));
     steel.steel_column_area = numbers::Store(CellNumber(cells[kArea]));
     steel.steel_column_outside_size = cells[kOutsideSize];

@@ -41,9 +41,8 @@ bool SteelRowOffered(state::App& app, int row)
 {
     state::SteelColumnState& steel = app.column.steel;
     const state::ColumnInputs& in = app.column.inputs;
-    const double r = CellNumber(Cell(app, row, kRadius));
     steel.steel_column_slenderness =
-        numbers::Store(numbers::Divide(double{in.column_ke} * steel.steel_column_l, r));
+        SteelSlenderness(steel.steel_column_l, in.column_ke, CellNumber(Cell(app, row, kRadius)));
     if (!SteelSlendernessWithinLimit(steel.steel_column_slenderness)) return false;
     const SteelColumnFamily& family = FamilyOfRow(row);
     steel.steel_column_fy = family.fy;

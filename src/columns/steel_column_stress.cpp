@@ -4,6 +4,11 @@
 
 namespace kelvorin::columns {
 
+float SteelSlenderness(float length, float ke, double radius)
+{
+    return numbers::Store(numbers::Divide(double{length} * ke, radius));
+}
+
 float AllowableAxialStress(float slenderness, float fy, float cc, float e)
 {
     const double klr = slenderness;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "files/record_clipboard.h"
+
 namespace kelvorin::files {
 namespace {
 
@@ -154,13 +156,7 @@ std::string BeamRecordClipboardText(state::App& app)
 
 bool CopyBeamRecordToClipboard(state::App& app)
 {
-    const std::string text = BeamRecordClipboardText(app);
-    if (!app.platform().SetClipboardText(text)) {
-        app.platform().ShowMessage(kCopyError, platform::MsgIcon::Exclamation);
-        return false;
-    }
-    app.platform().ShowMessage(kCopied, platform::MsgIcon::Information);
-    return true;
+    return PutRecordOnClipboard(app, BeamRecordClipboardText(app), kCopyError, kCopied);
 }
 
 }  // namespace kelvorin::files

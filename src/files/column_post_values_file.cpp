@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "files/custom_values_file.h"
 #include "files/record_file.h"
-#include "numbers/number_format.h"
 #include "numbers/number_reading.h"
 #include "numbers/rounding.h"
 
@@ -140,7 +140,7 @@ ReadOutcome OpenColumnPostValues(state::App& app)
     }
     forms::Form& form18 = app.form("Form18");
     form18.Ctl("cFcText").SetText(std::to_string(r.fc));
-    form18.Ctl("cEtext").SetText(numbers::FormatNumber(r.e, "#.0"));
+    form18.Ctl("cEtext").SetText(ModulusText(r.e));
     form18.Ctl("ColSpeciesCombo").SetText(r.species_grade_text);
     return ReadOutcome::Loaded;
 }

@@ -22,8 +22,9 @@ const RecordKind& CustomPostKind();
 // Refused, with its message, for the "Custom" species or an empty box;
 // Cancelled or Failed with the one error message.
 SaveResult SaveColumnPostValues(state::App& app);
-// Loads a post values file into cFcText, cEtext ("#.0") and the species
-// text (as text: the species handler does not run). Anything short of a
+// Loads a post values file into cFcText, cEtext (as the custom values form
+// shows its E: "#.0" unless the stored E needs more digits) and the
+// species text (as text: the species handler does not run). Anything short of a
 // whole record of marker 100 with a finite E changes nothing.
 ReadOutcome OpenColumnPostValues(state::App& app);
 

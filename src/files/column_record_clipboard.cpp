@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "files/record_clipboard.h"
+
 namespace kelvorin::files {
 namespace {
 
@@ -156,11 +158,7 @@ std::string ColumnClipboardText(state::App& app, const ColumnClipboard& copy)
 
 bool CopyColumnRecordToClipboard(state::App& app, const ColumnClipboard& copy)
 {
-    const std::string text = ColumnClipboardText(app, copy);
-    const bool copied = app.platform().SetClipboardText(text);
-    if (!copied) app.platform().ShowMessage(copy.error, platform::MsgIcon::Exclamation);
-    app.platform().ShowMessage(copy.copied, platform::MsgIcon::Information);
-    return copied;
+    return PutRecordOnClipboard(app, ColumnClipboardText(app, copy), copy.error, copy.copied);
 }
 
 bool CopyWoodColumnToClipboard(state::App& app) { return CopyColumnRecordToClipboard(app, WoodColumnClipboard()); }

@@ -46,8 +46,8 @@ const ColumnClipboard& SteelColumnClipboard();
 std::string ColumnClipboardText(state::App& app, const ColumnClipboard& copy);
 
 // Builds the text, puts it on the clipboard and tells the user; a failed
-// clipboard shows the error message and the information box all the same.
-// False when any step failed.
+// clipboard shows the error message and no information box. False when
+// the clipboard refused the text.
 bool CopyColumnRecordToClipboard(state::App& app, const ColumnClipboard& copy);
 bool CopyWoodColumnToClipboard(state::App& app);
 bool CopySteelColumnToClipboard(state::App& app);

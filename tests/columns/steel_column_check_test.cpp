@@ -9,6 +9,13 @@
 // - D1 0: Kl/r 0, Fa = 0.6 Fy = 21.6 (pipe) and 27.6 (tube) ksi.
 // - 30 ft on "5 x 5 x 1/2": Kl/r = 360 / 1.8 = 200: "OK", 100 %; 30.0015 ft:
 //   360.018 / 1.8 = 200.01: "Fail" in italic dark red, every value written.
+// - 10,000 lbs, 17.5 ft, K 1, "3 in. diam." double extra strong (row 10: A 5.47,
+//   r 1.05, weight 18.58, O.D. 3.5): l = 210 in., Kl/r = 210 / 1.05 = 200 exactly,
+//   "OK" and 100 %. Elastic (200 > 126.1): Fa = 3,434,638.4 / (23 × 40,000)
+//   = 3.7333 ksi; fa = 10 / 5.47 = 1.83; required area 10 / 3.7333 = 2.68 < 5.47,
+//   so the quick pick offers it; 2.68 / 5.47 = 49 %. As a Single r is
+//   1.04999995, and 210 / 1.04999995 = 200.0000091 would round to the Single
+//   above 200 (200.0000153): the limit is judged on r as tabled, in both.
 
 #include "steel_column_fixture.h"
 
@@ -96,6 +103,23 @@ TEST_F(SteelColumnTest, SlendernessOfTwoHundredPassesAndAboveFailsInDarkRedItali
     EXPECT_EQ(Ctl("Label22").Caption(), "200");
     EXPECT_FALSE(Ctl("Label30").Caption().empty());
     EXPECT_TRUE(RecordReachable());  // a failing size can still be carried to the record
+}
+
+TEST_F(SteelColumnTest, ASizeOfferedOnTheLimitIsASizeTheCheckPasses)
+{
+    ShowFor("10000", "17.5");
+    EXPECT_EQ(Ctl("DblRndBut").Caption(), "3 in. diam.");
+    ClickPick("DblRndBut");
+    EXPECT_EQ(Ctl("StlColGrade").Caption(), "Dbl Extra Strong Pipe A501 or A53 Grade B");
+    EXPECT_EQ(Report(), (Captions{{"Label19", "10,000"}, {"Label36", "36"},   {"Label37", "29"},
+                                  {"Label38", "126.1"},  {"Label39", "18.58"}, {"Label32", "1.00"},
+                                  {"Label33", "17.5"},   {"Label51", "210"},  {"Label34", "1.05"},
+                                  {"Label35", "3.7"},    {"Label22", "200"},  {"Label23", "200"},
+                                  {"Label24", "OK"},     {"Label25", "100%"}, {"Label26", "1.8"},
+                                  {"Label27", "3.7"},    {"Label28", "5.5"},  {"Label29", "2.7"},
+                                  {"Label31", "49%"},    {"Label30", "OK"},   {"Label21", "3.5"}}));
+    EXPECT_EQ(app.column.steel.steel_column_slenderness, 200.0f);
+    EXPECT_FALSE(Ctl("Label24").GetFont().italic);
 }
 
 TEST_F(SteelColumnTest, AnOverloadedSizeFailsItsLoadStatus)

@@ -189,13 +189,21 @@ TEST_F(PostValuesFile, LoadSetsTheBoxesAndTheTextOnly)
     EXPECT_EQ(dialog.request.filterIndex, 2);
 }
 
+// E comes back as the custom values form shows its own: "#.0" while that
+// reads back as the stored Single, else the Single's shortest text. By
+// hand, "#.0" rounds half away from zero at one decimal:
+//   .55 is stored as 0.55000001, "#.0" gives ".6"  (0.6 / 0.55 = +9.1 %)
+//   .75 is stored as 0.75 exactly, ".8"           (0.8 / 0.75 = +6.7 %)
+//   .85 is stored as 0.85000002, ".9"              (0.9 / 0.85 = +5.9 %)
+// none of which is the E saved, so the three show "0.55", "0.75", "0.85".
 TEST_F(PostValuesFile, RoundTrips)
 {
     struct Trip {
         const char* e;
         const char* shown;
     };
-    for (const Trip& t : {Trip{"2", "2.0"}, Trip{".9", ".9"}, Trip{"1.6", "1.6"}, Trip{"0.5", ".5"}}) {
+    for (const Trip& t : {Trip{"2", "2.0"}, Trip{".9", ".9"}, Trip{"1.6", "1.6"}, Trip{"0.5", ".5"},
+                          Trip{".55", "0.55"}, Trip{".75", "0.75"}, Trip{".85", "0.85"}}) {
         SCOPED_TRACE(t.e);
         SetByProgram("ColSpeciesCombo", "A grade of a species, thirty-five c");
         SetByProgram("cFcText", "1150.4");

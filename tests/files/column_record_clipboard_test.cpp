@@ -90,13 +90,27 @@ TEST_F(WoodColumnClipboard, EmptyValuesKeepTheirCellsAndTheUnit)
     EXPECT_EQ(text.find("ATTENTION"), std::string::npos);
 }
 
-TEST_F(WoodColumnClipboard, FailedClipboardShowsTheErrorAndTheInformationBox)
+// A clipboard that refuses the text keeps what it held: each column record
+// shows its error box alone, no "has been saved" to send the user pasting
+// the old text.
+TEST_F(WoodColumnClipboard, EitherRecordOnAFailedClipboardShowsTheErrorAndNoSuccess)
 {
-    CaptionEveryLabel();
+    struct Refused {
+        const char* error;
+        bool (*copy)(state::App&);
+    };
+    ASSERT_TRUE(platform.SetClipboardText("a beam copied before"));
     platform.SetClipboardFails(true);
-    platform.ExpectMessage({MsgAnswer::Ok, "Error copying to wood column clipboard.", "Kelvorin", MsgIcon::Exclamation});
-    platform.ExpectMessage({MsgAnswer::Ok, "Your Wood Column data record"});
-    Copy();
+    for (const Refused& c : {Refused{"Error copying to wood column clipboard.", files::CopyWoodColumnToClipboard},
+                             Refused{"Error copying to steel column clipboard.", files::CopySteelColumnToClipboard}}) {
+        SCOPED_TRACE(c.error);
+        platform.ExpectMessage({MsgAnswer::Ok, c.error, "Kelvorin", MsgIcon::Exclamation});
+        bool copied = true;
+        Run([&] { copied = c.copy(app); });
+        EXPECT_FALSE(copied);
+        EXPECT_EQ(platform.ClipboardText(), "a beam copied before");
+        EXPECT_EQ(LastMessage().prompt, c.error);
+    }
 }
 
 // A piece whose label cannot be read is left out; the separators before it
