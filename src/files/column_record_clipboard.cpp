@@ -78,8 +78,7 @@ bool Before(const PieceStart& a, int line, std::size_t cell)
 }
 
 // The cells from `from` up to (not including) `to`, with their separators.
-std::optional<std::string> Piece(forms::Form& form, const ClipboardLines& lines, PieceStart from,
-                                 std::optional<PieceStart> to)
+std::optional<std::string> Piece(forms::Form& form, const ClipboardLines& lines, PieceStart from, PieceStart to)
 {
     std::string text;
     const int count = static_cast<int>(lines.size());
@@ -87,7 +86,7 @@ std::optional<std::string> Piece(forms::Form& form, const ClipboardLines& lines,
         const auto& cells = lines[static_cast<std::size_t>(n - 1)];
         const std::size_t first = n == from.line ? from.cell : 0;
         for (std::size_t i = first; i < std::max<std::size_t>(cells.size(), 1); ++i) {
-            if (to && !Before(*to, n, i)) return text;
+            if (!Before(to, n, i)) return text;
             if (i < cells.size()) {
                 const std::optional<std::string> cell = Cell(form, cells[i]);
                 if (!cell) return std::nullopt;
@@ -144,8 +143,9 @@ std::string ColumnClipboardText(state::App& app, const ColumnClipboard& copy)
     forms::Form& form = app.form(copy.form);
     std::string text;
     for (std::size_t k = 0; k < copy.pieces.size(); ++k) {
-        const std::optional<PieceStart> next =
-            k + 1 < copy.pieces.size() ? std::optional<PieceStart>(copy.pieces[k + 1]) : std::nullopt;
+        // The last piece runs to the line after the last.
+        const PieceStart next =
+            k + 1 < copy.pieces.size() ? copy.pieces[k + 1] : PieceStart{static_cast<int>(copy.lines->size()) + 1, 0};
         const std::optional<std::string> piece = Piece(form, *copy.lines, copy.pieces[k], next);
         if (piece) {
             text += *piece;

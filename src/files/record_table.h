@@ -49,6 +49,19 @@ std::string TypeName(const Field<Record>& field)
 
 namespace detail {
 
+// Whether Record can have a member of type T. The visits below are compiled
+// for every kind of member a table may name; a record smaller than a T has
+// no T member, and its branch is left out (compiled, it would reach past
+// the record's end). Only a field without a member could lead there.
+template <typename Record, typename T>
+inline constexpr bool kCanHold = sizeof(T) <= sizeof(Record);
+
+template <typename Record>
+[[noreturn]] void ThrowNoMember(const Field<Record>& field)
+{
+    throw std::logic_error(std::string("record table field without member: ") + field.name);
+}
+
 template <typename T>
 T ElementOr(const std::vector<T>& values, std::size_t i)
 {
@@ -81,17 +94,21 @@ void AppendRecord(RecordWriter& out, const Record& record, const std::vector<Fie
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(record.*member)>;
-                const T& value = record.*member;
-                if constexpr (std::is_same_v<T, std::int16_t>) out.Int16(value);
-                else if constexpr (std::is_same_v<T, float>) out.Single(value);
-                else if constexpr (std::is_same_v<T, std::string>) out.Text(value, n);
-                else {
-                    for (std::size_t i = 0; i < field.count; ++i) {
-                        const auto element = detail::ElementOr(value, i);
-                        using E = std::remove_cvref_t<decltype(element)>;
-                        if constexpr (std::is_same_v<E, std::int16_t>) out.Int16(element);
-                        else if constexpr (std::is_same_v<E, float>) out.Single(element);
-                        else detail::WriteText(out, element, n);
+                if constexpr (!detail::kCanHold<Record, T>) {
+                    detail::ThrowNoMember(field);
+                } else {
+                    const T& value = record.*member;
+                    if constexpr (std::is_same_v<T, std::int16_t>) out.Int16(value);
+                    else if constexpr (std::is_same_v<T, float>) out.Single(value);
+                    else if constexpr (std::is_same_v<T, std::string>) out.Text(value, n);
+                    else {
+                        for (std::size_t i = 0; i < field.count; ++i) {
+                            const auto element = detail::ElementOr(value, i);
+                            using E = std::remove_cvref_t<decltype(element)>;
+                            if constexpr (std::is_same_v<E, std::int16_t>) out.Int16(element);
+                            else if constexpr (std::is_same_v<E, float>) out.Single(element);
+                            else detail::WriteText(out, element, n);
+                        }
                     }
                 }
             },
@@ -120,17 +137,21 @@ Record DecodeRecordAt(RecordReader& reader, const std::vector<Field<Record>>& ta
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(record.*member)>;
-                T& value = record.*member;
-                if constexpr (std::is_same_v<T, std::int16_t>) value = reader.Int16();
-                else if constexpr (std::is_same_v<T, float>) value = reader.Single();
-                else if constexpr (std::is_same_v<T, std::string>) value = reader.Text(n);
-                else {
-                    value.assign(field.count, {});
-                    for (auto& element : value) {
-                        using E = std::remove_cvref_t<decltype(element)>;
-                        if constexpr (std::is_same_v<E, std::int16_t>) element = reader.Int16();
-                        else if constexpr (std::is_same_v<E, float>) element = reader.Single();
-                        else element = reader.Text(n);
+                if constexpr (!detail::kCanHold<Record, T>) {
+                    detail::ThrowNoMember(field);
+                } else {
+                    T& value = record.*member;
+                    if constexpr (std::is_same_v<T, std::int16_t>) value = reader.Int16();
+                    else if constexpr (std::is_same_v<T, float>) value = reader.Single();
+                    else if constexpr (std::is_same_v<T, std::string>) value = reader.Text(n);
+                    else {
+                        value.assign(field.count, {});
+                        for (auto& element : value) {
+                            using E = std::remove_cvref_t<decltype(element)>;
+                            if constexpr (std::is_same_v<E, std::int16_t>) element = reader.Int16();
+                            else if constexpr (std::is_same_v<E, float>) element = reader.Single();
+                            else element = reader.Text(n);
+                        }
                     }
                 }
             },

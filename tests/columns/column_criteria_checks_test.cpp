@@ -224,7 +224,9 @@ TEST_F(ColumnChecksTest, TheStudGradeHeightAppliesToStudGradesOfDimensionLumberA
         if (c.warned) ExpectMessage(kStudHeight, MsgIcon::Exclamation);
         PressOk();
         EXPECT_EQ(Showing("Form20"), !c.warned);
-        if (!c.warned) EXPECT_EQ(app.column.inputs.column_stud_grade_flag, c.flag);
+        if (!c.warned) {
+            EXPECT_EQ(app.column.inputs.column_stud_grade_flag, c.flag);
+        }
         platform.ForgetShown();
     }
 }

@@ -52,7 +52,9 @@ TEST_F(ColumnCommandsTest, AGoodWoodLoadShowsTheRecordWithoutItsWayBack)
     EXPECT_EQ(Text18("cReacText"), "") << "the new column ran first";
     // A record from a file has no criteria to go back to.
     for (const char* item : {"backmnu", "MnuGoto"}) {
-        if (const forms::Control* menu = Form("Form19").Find(item)) EXPECT_FALSE(menu->Enabled()) << item;
+        if (const forms::Control* menu = Form("Form19").Find(item)) {
+            EXPECT_FALSE(menu->Enabled()) << item;
+        }
     }
 }
 

@@ -279,7 +279,9 @@ TEST_F(HostileFiles, WoodColumnReader)
         Check(c, "Form19", "MnuLoad", "The file you have selected does not contain a Kelvorin Column Record.",
               "The column could not be loaded.",
               [&] { platform.ExpectMessage({MsgAnswer::Ok, "The column data you have loaded is text"}); }, {"Form19"});
-        if (c.ends != Ends::Loaded) EXPECT_EQ(app.printing.wood_column_from_file_flag, 0);
+        if (c.ends != Ends::Loaded) {
+            EXPECT_EQ(app.printing.wood_column_from_file_flag, 0);
+        }
     }
 }
 
@@ -410,7 +412,9 @@ TEST_F(HostileFiles, TessivaneReader)
         const state::NotchState notch = app.notch;
         Check(c, "FormTessivane", "MnuLoad", "Could not load the Tessivane Data record.",
               "The Tessivane Data was not Loaded.", [] {}, {"FormTessivane"}, false);
-        if (c.ends != Ends::Loaded) EXPECT_TRUE(app.notch == notch) << c.name;
+        if (c.ends != Ends::Loaded) {
+            EXPECT_TRUE(app.notch == notch) << c.name;
+        }
     }
 }
 

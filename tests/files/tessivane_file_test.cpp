@@ -354,7 +354,9 @@ TEST_P(TessivaneRefusal, ChangesNothing)
     EXPECT_EQ(Snapshot(Tool()), before);
     EXPECT_TRUE(app.notch == notch);
     EXPECT_EQ(platform.beeps(), 0);
-    if (c.missing) EXPECT_FALSE(platform.FileExists(PathOf("refused.TVD")));
+    if (c.missing) {
+        EXPECT_FALSE(platform.FileExists(PathOf("refused.TVD")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TessivaneRefusal, ::testing::ValuesIn(kRefusals),
