@@ -28,7 +28,22 @@ Bytes DataRecordFile()
     return f.bytes;
 }
 
-class CriteriaFileMenus : public FilesTest {};
+class CriteriaFileMenus : public FilesTest {
+protected:
+    // "Load Data&Record..." of a saved record, No at the save reminder: the
+    // data record form shows the record in place of the criteria form.
+    void LoadTheSavedRecord()
+    {
+        Write("r.Dat", DataRecordFile());
+        platform.ExpectMessage({MsgAnswer::No, {}, "SAVE YOUR WORK REMINDER"});
+        platform.QueueFileChoice("r.Dat");
+        Click("Form1", "MnuLoadDR");
+        EXPECT_TRUE(Showing("Form6"));
+        EXPECT_FALSE(Showing("Form1"));
+        EXPECT_EQ(Form("Form6").Ctl("Label1").Caption(), "Saved job");
+        EXPECT_EQ(Form("Form6").Ctl("Label61").Caption(), "14");
+    }
+};
 
 TEST_F(CriteriaFileMenus, LoadAndPrintCalculatesOnlyAfterAGoodLoad)
 {
@@ -98,14 +113,7 @@ TEST_F(CriteriaFileMenus, LoadDataRecordShowsTheLoadedRecordOrComesBack)
     EXPECT_TRUE(Showing("Form1"));
     EXPECT_FALSE(Showing("Form6"));
 
-    Write("r.Dat", DataRecordFile());
-    platform.ExpectMessage({MsgAnswer::No, {}, "SAVE YOUR WORK REMINDER"});
-    platform.QueueFileChoice("r.Dat");
-    Click("Form1", "MnuLoadDR");
-    EXPECT_TRUE(Showing("Form6"));
-    EXPECT_FALSE(Showing("Form1"));
-    EXPECT_EQ(Form("Form6").Ctl("Label1").Caption(), "Saved job");
-    EXPECT_EQ(Form("Form6").Ctl("Label61").Caption(), "14");
+    LoadTheSavedRecord();
 }
 
 TEST_F(CriteriaFileMenus, DataRecordAfterACriteriaFileLoadsTheRecord)
@@ -167,14 +175,7 @@ TEST_F(CriteriaFileMenus, LoadCriteriaNamesTheRoadToTheSavedRecord)
     EXPECT_EQ(road.Caption(), "Load Data&Record...");
     EXPECT_TRUE(road.Enabled());
 
-    Write("r.Dat", DataRecordFile());
-    platform.ExpectMessage({MsgAnswer::No, {}, "SAVE YOUR WORK REMINDER"});
-    platform.QueueFileChoice("r.Dat");
-    Click("Form1", "MnuLoadDR");
-    EXPECT_TRUE(Showing("Form6"));
-    EXPECT_FALSE(Showing("Form1"));
-    EXPECT_EQ(Form("Form6").Ctl("Label1").Caption(), "Saved job");
-    EXPECT_EQ(Form("Form6").Ctl("Label61").Caption(), "14");
+    LoadTheSavedRecord();
 }
 
 // The caption after a load: the edition in force with in-grade values,
