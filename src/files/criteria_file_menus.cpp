@@ -14,8 +14,9 @@ using state::Nds;
 
 constexpr const char* kLoadedInformation =
     "Your SAVED CRITERIA Has Been Loaded...\r\r"
-    "To Load a data record (final print-out) for this saved member, click on 'Goto' on the Menu bar, select "
-    "'Data Record' and follow the instructions to load your previously saved Data Record for this beam.\r\r"
+    "To Load a data record (final print-out) for this saved member, click on 'File' on the Menu bar, select "
+    "'Load Data Record...' and follow the instructions to load your previously saved Data Record for this "
+    "beam.\r\r"
     "If you make ANY CHANGES to the criteria form, you will need to re-calculate, stepping through forms 2 and "
     "3, to get to a revised Data Record.\r\r"
     "NOTE: Older files created and saved under earlier NDS editions will default to the currently supported NDS "

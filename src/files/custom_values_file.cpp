@@ -133,7 +133,6 @@ void TakeValues(state::App& app, forms::Form& f, const R& r)
 struct Alert {
     Nds edition;
     const char* question;
-    const char* procedures;  // the edition named in the calculation line
 };
 
 }  // namespace
@@ -185,19 +184,19 @@ std::string CourtesyAlert(const state::NdsEdition& nds)
 {
     // With no edition in force the alert asks about NDS 2001.
     static constexpr std::array<Alert, 7> kAlerts{{
-        {Nds::E1997, "Courtesy Alert:      Are you loading NDS 1997 VALUES?", "1997"},
-        {Nds::E2001, "Courtesy Alert:   Are you loading NDS 2001 VALUES?", "2001"},
-        {Nds::E2012, "Courtesy Alert:   Are you loading NDS 2012 VALUES?", "2012"},
-        {Nds::E2015, "Courtesy Alert:   Are you loading NDS 2015 VALUES?", "2005"},
-        {Nds::E2024, "Courtesy Alert:   Are you loading NDS 2024 VALUES?", "2005"},
-        {Nds::E2018, "Courtesy Alert:   Are you loading NDS 2018 VALUES?", "2005"},
-        {Nds::E2005, "Courtesy Alert:   Are you loading NDS 2005 VALUES?", "2005"},
+        {Nds::E1997, "Courtesy Alert:      Are you loading NDS 1997 VALUES?"},
+        {Nds::E2001, "Courtesy Alert:   Are you loading NDS 2001 VALUES?"},
+        {Nds::E2012, "Courtesy Alert:   Are you loading NDS 2012 VALUES?"},
+        {Nds::E2015, "Courtesy Alert:   Are you loading NDS 2015 VALUES?"},
+        {Nds::E2024, "Courtesy Alert:   Are you loading NDS 2024 VALUES?"},
+        {Nds::E2018, "Courtesy Alert:   Are you loading NDS 2018 VALUES?"},
+        {Nds::E2005, "Courtesy Alert:   Are you loading NDS 2005 VALUES?"},
     }};
     const Nds named = nds.NamedInCaptions();
     const Alert& alert = *std::find_if(kAlerts.begin(), kAlerts.end(),
                                        [named](const Alert& candidate) { return candidate.edition == named; });
     const std::string year = std::to_string(state::NdsYear(alert.edition));
-    return std::string(alert.question) + "\r\rKelvorin is currently set to calculate using NDS " + alert.procedures +
+    return std::string(alert.question) + "\r\rKelvorin is currently set to calculate using NDS " + year +
            " procedures.\r\rIF these are NOT NDS " + year +
            " values, either revise these values or change the correct NDS Version.\r\rTo change the NDS version:\r"
            "Return to form 1, on the menu bar select Options, select Set defaults, change the NDS version, select "

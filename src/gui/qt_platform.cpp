@@ -1,14 +1,12 @@
 #include "gui/qt_platform.h"
 
-#include <algorithm>
+#include "gui/fitting_message_box.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -97,24 +95,6 @@ std::optional<MsgAnswer> AnswerFor(QMessageBox::StandardButton button)
     }
 }
 
-// A desktop message box grows to its widest line before it wraps one; Qt's
-// wraps from about 500 pixels, which breaks listings such as the steel
-// database's between a depth and its weights. Up to three quarters of the
-// screen, the box takes its widest line.
-void FitWidestLine(QMessageBox& box, const QString& text)
-{
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr)
-        return;
-    const QFontMetrics metrics(label->font());
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    const QScreen* screen = box.screen();
-    const int limit = screen == nullptr ? 800 : screen->availableGeometry().width() * 3 / 4;
-    label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), limit));
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(QWidget* dialogParent)
@@ -126,11 +106,10 @@ QtPlatform::~QtPlatform() = default;
 
 MsgAnswer QtPlatform::MessageBox(const platform::MessageRequest& request)
 {
-    QMessageBox box(IconFor(request.icon), QString::fromStdString(request.title),
-                    QString::fromStdString(platform::WithLineFeeds(request.prompt)),
-                    ButtonsFor(request.buttons), dialogParent_);
+    MessageBoxFittingItsText box(IconFor(request.icon), QString::fromStdString(request.title),
+                                 QString::fromStdString(platform::WithLineFeeds(request.prompt)),
+                                 ButtonsFor(request.buttons), dialogParent_);
     box.setTextFormat(Qt::PlainText);
-    FitWidestLine(box, box.text());
     box.setDefaultButton(FirstButton(request.buttons));
     box.exec();
     const std::optional<MsgAnswer> answer = AnswerFor(box.standardButton(box.clickedButton()));

@@ -28,7 +28,22 @@ Bytes DataRecordFile()
     return f.bytes;
 }
 
-class CriteriaFileMenus : public FilesTest {};
+class CriteriaFileMenus : public FilesTest {
+protected:
+    // "Load Data&Record..." of a saved record, No at the save reminder: the
+    // data record form shows the record in place of the criteria form.
+    void LoadTheSavedRecord()
+    {
+        Write("r.Dat", DataRecordFile());
+        platform.ExpectMessage({MsgAnswer::No, {}, "SAVE YOUR WORK REMINDER"});
+        platform.QueueFileChoice("r.Dat");
+        Click("Form1", "MnuLoadDR");
+        EXPECT_TRUE(Showing("Form6"));
+        EXPECT_FALSE(Showing("Form1"));
+        EXPECT_EQ(Form("Form6").Ctl("Label1").Caption(), "Saved job");
+        EXPECT_EQ(Form("Form6").Ctl("Label61").Caption(), "14");
+    }
+};
 
 TEST_F(CriteriaFileMenus, LoadAndPrintCalculatesOnlyAfterAGoodLoad)
 {
@@ -98,14 +113,7 @@ TEST_F(CriteriaFileMenus, LoadDataRecordShowsTheLoadedRecordOrComesBack)
     EXPECT_TRUE(Showing("Form1"));
     EXPECT_FALSE(Showing("Form6"));
 
-    Write("r.Dat", DataRecordFile());
-    platform.ExpectMessage({MsgAnswer::No, {}, "SAVE YOUR WORK REMINDER"});
-    platform.QueueFileChoice("r.Dat");
-    Click("Form1", "MnuLoadDR");
-    EXPECT_TRUE(Showing("Form6"));
-    EXPECT_FALSE(Showing("Form1"));
-    EXPECT_EQ(Form("Form6").Ctl("Label1").Caption(), "Saved job");
-    EXPECT_EQ(Form("Form6").Ctl("Label61").Caption(), "14");
+    LoadTheSavedRecord();
 }
 
 TEST_F(CriteriaFileMenus, DataRecordAfterACriteriaFileLoadsTheRecord)
@@ -141,6 +149,33 @@ TEST_F(CriteriaFileMenus, DataRecordAfterACriteriaFileLoadsTheRecord)
     Click("Form1", "MnuDataRecord");
     EXPECT_TRUE(Showing("Form6"));
     EXPECT_EQ(Form("Form6").Ctl("Label1").Caption(), "Saved job");
+}
+
+// The loaded information sends the user to the criteria form's own
+// "File", "Load Data&Record...": the load has just greyed out "Goto",
+// "&DataRecord". That road shows the saved record.
+TEST_F(CriteriaFileMenus, LoadCriteriaNamesTheRoadToTheSavedRecord)
+{
+    Write("p.CRI", WoodBeamFile());
+    LoadCriteria("p.CRI");
+    ASSERT_FALSE(platform.messages().empty());
+    EXPECT_EQ(platform.messages().back().prompt,
+              "Your SAVED CRITERIA Has Been Loaded...\r\rTo Load a data record (final print-out) for this saved "
+              "member, click on 'File' on the Menu bar, select 'Load Data Record...' and follow the instructions to "
+              "load your previously saved Data Record for this beam.\r\rIf you make ANY CHANGES to the criteria "
+              "form, you will need to re-calculate, stepping through forms 2 and 3, to get to a revised Data "
+              "Record.\r\rNOTE: Older files created and saved under earlier NDS editions will default to the "
+              "currently supported NDS editions. Final calculation results may vary from the original.");
+    EXPECT_EQ(platform.messages().back().title, "Kelvorin");
+    EXPECT_FALSE(Ctl("MnuDataRecord").Enabled());
+
+    forms::Control& road = Ctl("MnuLoadDR");
+    ASSERT_NE(road.Container(), nullptr);
+    EXPECT_EQ(road.Container()->Caption(), "&File");
+    EXPECT_EQ(road.Caption(), "Load Data&Record...");
+    EXPECT_TRUE(road.Enabled());
+
+    LoadTheSavedRecord();
 }
 
 // The caption after a load: the edition in force with in-grade values,

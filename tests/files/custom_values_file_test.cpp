@@ -176,33 +176,51 @@ TEST_F(CustomValuesFile, SavingRefusals)
     EXPECT_EQ(platform.fileDialogs().size(), dialogs);
 }
 
+// Every line names the edition in force, its calculation line too (NDS
+// 2015, 2018 and 2024 are not NDS 2005).
 TEST_F(CustomValuesFile, CourtesyAlertNamesTheEditionInForce)
 {
     struct Case {
         std::optional<Nds> edition;
         const char* question;
-        const char* procedures;
+        const char* calculation;
         const char* values;
     };
     const Case cases[] = {
-        {Nds::E1997, "Courtesy Alert:      Are you loading NDS 1997 VALUES?", "1997", "1997"},
-        {Nds::E2012, "Courtesy Alert:   Are you loading NDS 2012 VALUES?", "2012", "2012"},
-        {Nds::E2015, "Courtesy Alert:   Are you loading NDS 2015 VALUES?", "2005", "2015"},
-        {Nds::E2018, "Courtesy Alert:   Are you loading NDS 2018 VALUES?", "2005", "2018"},
-        {Nds::E2024, "Courtesy Alert:   Are you loading NDS 2024 VALUES?", "2005", "2024"},
-        {Nds::E2005, "Courtesy Alert:   Are you loading NDS 2005 VALUES?", "2005", "2005"},
-        {Nds::E2001, "Courtesy Alert:   Are you loading NDS 2001 VALUES?", "2001", "2001"},
-        {std::nullopt, "Courtesy Alert:   Are you loading NDS 2001 VALUES?", "2001", "2001"},
+        {Nds::E1997, "Courtesy Alert:      Are you loading NDS 1997 VALUES?",
+         "Kelvorin is currently set to calculate using NDS 1997 procedures.",
+         "IF these are NOT NDS 1997 values, either revise these values or change the correct NDS Version."},
+        {Nds::E2012, "Courtesy Alert:   Are you loading NDS 2012 VALUES?",
+         "Kelvorin is currently set to calculate using NDS 2012 procedures.",
+         "IF these are NOT NDS 2012 values, either revise these values or change the correct NDS Version."},
+        {Nds::E2015, "Courtesy Alert:   Are you loading NDS 2015 VALUES?",
+         "Kelvorin is currently set to calculate using NDS 2015 procedures.",
+         "IF these are NOT NDS 2015 values, either revise these values or change the correct NDS Version."},
+        {Nds::E2018, "Courtesy Alert:   Are you loading NDS 2018 VALUES?",
+         "Kelvorin is currently set to calculate using NDS 2018 procedures.",
+         "IF these are NOT NDS 2018 values, either revise these values or change the correct NDS Version."},
+        {Nds::E2024, "Courtesy Alert:   Are you loading NDS 2024 VALUES?",
+         "Kelvorin is currently set to calculate using NDS 2024 procedures.",
+         "IF these are NOT NDS 2024 values, either revise these values or change the correct NDS Version."},
+        {Nds::E2005, "Courtesy Alert:   Are you loading NDS 2005 VALUES?",
+         "Kelvorin is currently set to calculate using NDS 2005 procedures.",
+         "IF these are NOT NDS 2005 values, either revise these values or change the correct NDS Version."},
+        {Nds::E2001, "Courtesy Alert:   Are you loading NDS 2001 VALUES?",
+         "Kelvorin is currently set to calculate using NDS 2001 procedures.",
+         "IF these are NOT NDS 2001 values, either revise these values or change the correct NDS Version."},
+        {std::nullopt, "Courtesy Alert:   Are you loading NDS 2001 VALUES?",
+         "Kelvorin is currently set to calculate using NDS 2001 procedures.",
+         "IF these are NOT NDS 2001 values, either revise these values or change the correct NDS Version."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
         state::NdsEdition nds;
         if (c.edition) nds.SetFlag(*c.edition, -1);
         EXPECT_EQ(files::CourtesyAlert(nds),
-                  std::string(c.question) + "\r\rKelvorin is currently set to calculate using NDS " + c.procedures +
-                      " procedures.\r\rIF these are NOT NDS " + c.values +
-                      " values, either revise these values or change the correct NDS Version.\r\rTo change the NDS "
-                      "version:\rReturn to form 1, on the menu bar select Options, select Set defaults, change the "
-                      "NDS version, select Save Defaults, and return to this form and re-load the values.");
+                  std::string(c.question) + "\r\r" + c.calculation + "\r\r" + c.values +
+                      "\r\rTo change the NDS version:\rReturn to form 1, on the menu bar select Options, select Set "
+                      "defaults, change the NDS version, select Save Defaults, and return to this form and re-load "
+                      "the values.");
     }
 }
 
