@@ -156,10 +156,7 @@ private:
     // an unbraced length is checked for stability.
     void Stability()
     {
-        const state::MemberSection& m = Member();
-        const bool runs = m.breadth != m.depth && !IsOn(form1_, "Multibutton") &&
-                          (BoxValue(form1_, "UBLtext") != 0 || BoxValue(form1_, "CantUBLtext") != 0);
-        if (!runs) {
+        if (!wood::HasStabilityCaseAt(app_, Member().depth)) {
             wood::ClearStabilityCase(app_.stability);
         } else {
             // The routine traps its own errors and the check goes on, but

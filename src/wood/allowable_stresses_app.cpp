@@ -1,6 +1,5 @@
 #include "wood/allowable_stresses_app.h"
 
-#include "criteria/criteria_reading.h"
 #include "wood/allowable_stresses.h"
 #include "wood/beam_stability_app.h"
 
@@ -17,14 +16,7 @@ void ApplyAllowableValues(state::App& app)
 StabilityRun ApplyBeamStability(state::App& app)
 {
     app.stability.fb_star = ComputeFbStar(app.design_values, app.adjustment_factors);
-    forms::Form& form1 = app.form("Form1");
-    StabilityCaseInput stability_case;
-    stability_case.breadth = app.member_section.breadth;
-    stability_case.depth = app.member_section.depth;
-    stability_case.multiple_spans = criteria::IsOn(form1, "Multibutton");
-    stability_case.span_unbraced = criteria::BoxValue(form1, "UBLtext");
-    stability_case.overhang_unbraced = criteria::BoxValue(form1, "CantUBLtext");
-    if (!HasStabilityCase(stability_case)) {
+    if (!HasStabilityCaseAt(app, app.member_section.depth)) {
         ClearStabilityCase(app.stability);
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
+#include "wood/allowable_stresses.h"
 
 namespace kelvorin::wood {
 namespace {
@@ -62,6 +63,18 @@ StabilityInput ReadStabilityInput(state::App& app)
     input.span_length = app.geometry.span_length;
     input.overhang_length = app.geometry.overhang_length;
     return input;
+}
+
+bool HasStabilityCaseAt(state::App& app, float depth)
+{
+    forms::Form& form1 = app.form("Form1");
+    StabilityCaseInput stability_case;
+    stability_case.breadth = app.member_section.breadth;
+    stability_case.depth = depth;
+    stability_case.multiple_spans = IsOn(form1, "Multibutton");
+    stability_case.span_unbraced = BoxValue(form1, "UBLtext");
+    stability_case.overhang_unbraced = BoxValue(form1, "CantUBLtext");
+    return HasStabilityCase(stability_case);
 }
 
 StabilityRun ComputeBeamStability(state::App& app)

@@ -13,6 +13,12 @@ namespace kelvorin::wood {
 // holds them now.
 StabilityInput ReadStabilityInput(state::App& app);
 
+// Whether the member under test, at this depth, can buckle sideways at all
+// (its breadth, the span type and the unbraced lengths of the criteria
+// form): the one rule by which the member's own check and its next smaller
+// depth decide whether they take a stability factor or a CL of 1.
+bool HasStabilityCaseAt(state::App& app, float depth);
+
 // ComputeBeamStability for the member under test. Its messages show in
 // boxes titled "Kelvorin", except in pretest mode, where they are only in
 // the result.

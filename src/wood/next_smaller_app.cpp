@@ -33,6 +33,18 @@ SmallerBendingFactors BendingFactorsOf(state::App& app, bool scl)
     return factors;
 }
 
+// The smaller depth takes a stability factor exactly where the member's own
+// check would give that depth one; otherwise both of its factors are 1.
+StabilityRun SmallerDepthStability(state::App& app)
+{
+    if (!HasStabilityCaseAt(app, app.size_search.next_smaller_depth)) {
+        app.stability.cl_next_smaller = 1.0f;
+        app.stability.overhang_cl_next_smaller = 1.0f;
+        return {};
+    }
+    return ComputeSmallerBeamStability(app);
+}
+
 // The check proper; returns whether the smaller depth passes.
 bool JudgeSmallerDepth(state::App& app, CheckOutcome& outcome)
 {
@@ -41,7 +53,7 @@ bool JudgeSmallerDepth(state::App& app, CheckOutcome& outcome)
                          app.loads.slope_factor};
     const SmallerSection section = ComputeSmallerSection(member, shear, StaticsOf(app.analysis));
 
-    const StabilityRun stability = ComputeSmallerBeamStability(app);
+    const StabilityRun stability = SmallerDepthStability(app);
     if (stability.end == StabilityEnd::Failed) {
         outcome.Fail(stability.notices.empty() ? std::string() : stability.notices.back().text);
         return false;

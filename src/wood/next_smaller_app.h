@@ -13,8 +13,9 @@ inline constexpr const char* kNextSmallerSclZeroValue = " Error @ Next Smaller S
 inline constexpr const char* kNextSmallerError = "Error at next smaller size";
 
 // Sets NextSmallerPassesFlag to 0, then to -1 when NextSmallerDepth is not
-// 0 and that depth passes; writes FbPrimeSmaller and, through
-// ComputeSmallerBeamStability, CLNextSmaller and OverhangCLNextSmaller.
+// 0 and that depth passes; writes FbPrimeSmaller, and CLNextSmaller and
+// OverhangCLNextSmaller: through ComputeSmallerBeamStability where that
+// depth has a stability case by the member check's own rule, else 1.
 // A zero factor or a fault shows its message (not in pretest mode), fails
 // the outcome and leaves the flag at 0.
 CheckOutcome CheckNextSmallerSize(state::App& app);
