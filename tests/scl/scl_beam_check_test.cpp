@@ -360,7 +360,9 @@ TEST_F(SclBeamCheckTest, UnknownBreadthShowsItsMessageAndChangesNothing)
     Size("1-3/4", "14");
     const wood::CheckOutcome outcome = CheckScl();
     EXPECT_EQ(outcome.end, wood::CheckEnd::Refused);
-    ASSERT_EQ(Messages(), std::vector<std::string>{scl::kSclBreadthMessage});
+    ASSERT_EQ(Messages(), std::vector<std::string>{
+                              "Please check Breadth entry for proper format and correct beam breadth. Add a hyphen "
+                              "before fractions with no spaces and add a small 'x' to breadth without a space."});
     EXPECT_EQ(platform.messages().back().icon, platform::MsgIcon::None);
     EXPECT_EQ(platform.messages().back().title, "Kelvorin");
     EXPECT_EQ(Focused(), "Text6");
