@@ -5,57 +5,35 @@
 #include "custom/ok_checks.h"
 #include "custom/scl_depth_removals.h"
 #include "wood/custom_breadth_buttons.h"
-#include "wood/member_verdict.h"
+#include "wood/grid_searches.h"
 
 namespace kelvorin::custom {
 namespace {
 
 constexpr std::int16_t kSclButtons = 5;
 
-// What one check of a pressed button says. A check that did not complete
-// fails and offers no next sizes.
-struct Checked {
-    bool passes = false;
-    bool smaller_passes = false;
-    std::string next_smaller;
-    std::string next_larger;
+// An SCL size button as the size search sees it: pressed as the user
+// presses it, which copies its breadth, this depth and the product into
+// Text5 to Text7, then checked by the SCL calculation.
+class SclButton : public wood::SearchedButton {
+public:
+    SclButton(state::App& app, forms::Control& button, const scl::SclStep& calculate)
+        : app_(app), button_(button), calculate_(calculate)
+    {
+    }
+    std::string Caption() override { return button_.Caption(); }
+    void SetCaption(const std::string& caption) override { button_.SetCaption(caption); }
+    wood::SizeCheck CheckCaption() override
+    {
+        button_.SetValue(true);
+        return wood::SizeCheckOf(app_, calculate_(app_));
+    }
+
+private:
+    state::App& app_;
+    forms::Control& button_;
+    const scl::SclStep& calculate_;
 };
-
-Checked PressAndCheck(state::App& app, forms::Control& button, const scl::SclStep& calculate)
-{
-    // The press copies the breadth, this depth and the product into Text5 to Text7.
-    button.SetValue(true);
-    const wood::CheckOutcome outcome = calculate(app);
-    Checked checked;
-    checked.passes = wood::JudgeMember(app, outcome).Passes();
-    if (!outcome.Completed()) return checked;
-    const state::SizeSearchState& next = app.size_search;
-    checked.smaller_passes = next.next_smaller_depth > 0 && next.next_smaller_passes_flag == -1;
-    checked.next_smaller = next.next_smaller_size_text;
-    checked.next_larger = next.next_larger_size_text;
-    return checked;
-}
-
-// Down while the next smaller depth passes, at most seven moves; then up
-// from a depth that fails, at most four moves, each depth checked. A button
-// that finds no passing depth shows none.
-void SizeButton(state::App& app, forms::Control& button, const scl::SclStep& calculate)
-{
-    if (button.Caption().empty()) return;
-    Checked now = PressAndCheck(app, button, calculate);
-    for (int move = 0; move < kSclDownMoves && now.smaller_passes && !now.next_smaller.empty(); ++move) {
-        button.SetCaption(now.next_smaller);
-        now = PressAndCheck(app, button, calculate);
-    }
-    for (int move = 0; !now.passes; ++move) {
-        if (move == kSclUpMoves || now.next_larger.empty()) {
-            button.SetCaption("");
-            return;
-        }
-        button.SetCaption(now.next_larger);
-        now = PressAndCheck(app, button, calculate);
-    }
-}
 
 void RemoveDepths(forms::Form& form2)
 {
@@ -81,7 +59,10 @@ void SizeSclButtons(state::App& app, forms::Form& form2, const scl::SclEntryPoin
     // A preliminary depth that did not come leaves the captions as they
     // stand: each is checked below all the same.
     scl.lvl_test(app);
-    for (std::int16_t i = 0; i < kSclButtons; ++i) SizeButton(app, form2.Ctl("LVLbut", i), scl.calculate);
+    for (std::int16_t i = 0; i < kSclButtons; ++i) {
+        SclButton button(app, form2.Ctl("LVLbut", i), scl.calculate);
+        wood::SearchButton(button, {kSclDownMoves, kSclUpMoves});
+    }
     if (app.session.load_and_print_flag != 0) {
         // Load and Print tests the last size pressed.
         form2.Ctl("CmdTest").SetEnabled(true);

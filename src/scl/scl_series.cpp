@@ -69,6 +69,34 @@ std::optional<Series> OwnSeries(std::int16_t product, std::string_view breadth_t
     }
 }
 
+// Depths a product is made in at one breadth only, below that breadth's
+// series. Such a depth can be checked and steps up into the series, but no
+// depth steps down to it: the size buttons never show it ("OK Calc" takes
+// it off them), so a button must not come down to it and end empty.
+struct OddDepthRow {
+    std::int16_t product;
+    std::string_view breadth_text;
+    SizeText depth;
+    std::string_view next_larger_text;
+};
+
+constexpr std::array kOddDepths{
+    OddDepthRow{1, "5-1/4x", k5_1_4, "5-1/2"},
+};
+
+std::optional<SclDepth> FindOddDepth(std::int16_t product, std::string_view breadth_text,
+                                     std::string_view depth_text)
+{
+    for (const OddDepthRow& odd : kOddDepths) {
+        if (odd.product != product || odd.breadth_text != breadth_text || odd.depth.text != depth_text) continue;
+        SclDepth found;
+        found.depth = odd.depth.inches;
+        found.next_larger_text = std::string(odd.next_larger_text);
+        return found;
+    }
+    return std::nullopt;
+}
+
 std::optional<SclDepth> FindIn(Series series, std::string_view depth_text)
 {
     for (std::size_t i = 0; i < series.size(); ++i) {
@@ -98,6 +126,7 @@ std::optional<float> SclBreadthInches(std::string_view breadth_text)
 std::optional<SclDepth> SclDepthLookup(std::int16_t product, std::string_view breadth_text,
                                        std::string_view depth_text)
 {
+    if (std::optional<SclDepth> odd = FindOddDepth(product, breadth_text, depth_text)) return odd;
     if (const std::optional<Series> own = OwnSeries(product, breadth_text)) {
         if (auto found = FindIn(*own, depth_text)) return found;
     }

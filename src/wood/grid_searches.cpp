@@ -71,9 +71,8 @@ void SearchCells(state::App& app, int first, int last, SearchLimits limits)
 
 }  // namespace
 
-SizeCheck PretestCheck(state::App& app)
+SizeCheck SizeCheckOf(state::App& app, const CheckOutcome& outcome)
 {
-    const CheckOutcome outcome = CalculateWoodBeam(app);
     const state::SizeSearchState& sizes = app.size_search;
     SizeCheck check;
     check.passes = JudgeMember(app, outcome).Passes();
@@ -86,6 +85,8 @@ SizeCheck PretestCheck(state::App& app)
     }
     return check;
 }
+
+SizeCheck PretestCheck(state::App& app) { return SizeCheckOf(app, CalculateWoodBeam(app)); }
 
 void SearchSawnGridSizes(state::App& app)
 {

@@ -7,9 +7,14 @@
 #include <string>
 
 #include "state/app.h"
+#include "wood/wood_beam_check_outcome.h"
 #include "wood/size_search.h"
 
 namespace kelvorin::wood {
+
+// What a check just run tells the search: the one verdict, and the next
+// sizes only as a completed check wrote them.
+SizeCheck SizeCheckOf(state::App& app, const CheckOutcome& outcome);
 
 // Runs the wood check on the member in the boxes, in pretest mode, and
 // tells the search what it found.

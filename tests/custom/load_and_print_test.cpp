@@ -158,7 +158,6 @@ TEST_F(LoadAndPrintTest, AnUnknownProductPrintsNothingAndEndsLoadAndPrint)
 // "Load and Print..." ends with the form left to the user.
 TEST_F(LoadAndPrintTest, ARefusedValueEndsLoadAndPrintWithoutATest)
 {
-    GTEST_SKIP() << "needs \"OK Calc\" to make \"OK Test\" available only once the values pass";
     platform.ExpectMessage({MsgAnswer::Ok,
                             "Please check the Fb value, Kelvorin does not accept Fb values < 400 or > 3600.",
                             "Kelvorin"});

@@ -3,7 +3,8 @@
 // been checked for its own breadth and passed; down at most seven moves
 // while the next smaller depth passes, up at most four from a depth that
 // fails, every move checked; a check that does not complete fails and its
-// next sizes are not used.
+// next sizes are not used. A search that cannot go on keeps the last depth
+// that passed, and empties its button only when no depth of it passed.
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,14 @@ const SizingCase kSizingCases[] = {
     {"AFailedCheckFailsAndOffersNoNextSize", "14", "14", {}, {{"14", wood::CheckEnd::Failed}}, "", {"14"}},
     {"ARefusedCheckFailsAndOffersNoNextSize", "11-7/8", "14", {}, {{"11-7/8", wood::CheckEnd::Refused}}, "",
      {"11-7/8"}},
-    {"AFailedCheckOnTheWayDownIsNotKept", "14", "11-7/8", {}, {{"11-7/8", wood::CheckEnd::Failed}}, "",
-     {"14", "11-7/8"}},
+    {"AFailedCheckOnTheWayDownKeepsTheDepthAbove", "14", "11-7/8", {}, {{"11-7/8", wood::CheckEnd::Failed}},
+     "14", {"14", "11-7/8"}},
+    {"ARefusedCheckOnTheWayDownKeepsTheDepthAbove", "14", "11-7/8", {}, {{"11-7/8", wood::CheckEnd::Refused}},
+     "14", {"14", "11-7/8"}},
+    {"ARefusedCheckKeepsTheLastOfSeveralPassingDepths", "18", "11-7/8", {},
+     {{"11-7/8", wood::CheckEnd::Refused}}, "14", {"18", "16", "14", "11-7/8"}},
+    {"TheUpLimitBelowAPassingDepthKeepsIt", "14", "14", {"14", "11-7/8", "11-1/4", "9-1/4", "7-1/4"}, {}, "14",
+     {"14", "11-7/8", "11-1/4", "9-1/4", "7-1/4", "5-1/2", "7-1/4", "9-1/4", "11-1/4", "11-7/8"}},
 };
 
 class SclSizingCaseTest : public SclSizingTest, public ::testing::WithParamInterface<SizingCase> {};

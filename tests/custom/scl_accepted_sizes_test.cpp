@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "custom/scl_accepted_sizes.h"
+#include "scl/scl_series.h"
 #include "entries_fixture.h"
 
 namespace kelvorin::custom {
@@ -132,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, SizeRuleTest, ::testing::Range<std::size_t>(0, kS
     });
 
 TEST(SizeRuleTableTest, HasFiftySixRows) { EXPECT_EQ(kSizeRows.size(), 56u); }
+
+// The inches a depth text names: "11-7/8" is 11.875, "6" is 6.
+double Inches(const std::string& depth)
+{
+    const std::size_t hyphen = depth.find('-');
+    const double whole = std::stod(depth.substr(0, hyphen));
+    if (hyphen == std::string::npos) return whole;
+    const std::size_t slash = depth.find('/');
+    return whole + std::stod(depth.substr(hyphen + 1, slash - hyphen - 1)) / std::stod(depth.substr(slash + 1));
+}
+
+// Every size a row accepts can be checked: the calculation's depth lookup
+// finds the depth for that product and breadth, at the inches its text
+// names ("5-1/4" of product 1's "5-1/4x" among them).
+TEST_P(SizeRuleTest, EachAcceptedSizeIsFoundByTheDepthLookup)
+{
+    const SizeRow& row = kSizeRows[GetParam()];
+    for (int product : row.products) {
+        for (const std::string& breadth : row.breadths) {
+            for (const std::string& depth : row.depths) {
+                const auto found = scl::SclDepthLookup(static_cast<std::int16_t>(product), breadth, depth);
+                ASSERT_TRUE(found.has_value()) << product << " " << breadth << " " << depth;
+                EXPECT_EQ(found->depth, Inches(depth)) << product << " " << breadth << " " << depth;
+            }
+        }
+    }
+}
 
 struct AdmissionRow {
     std::vector<int> products;
@@ -324,15 +352,13 @@ TEST_F(SclSizeCheckTest, AcceptedSizeShowsNothing)
     EXPECT_EQ(platform.beeps(), 0);
 }
 
-// Its size rule lists "5-1/4", but the product's depth series does not: the
-// check would run with the depth of the member checked before.
-TEST_F(SclSizeCheckTest, DepthTheCalculationCannotFindIsRefusedAsADepth)
+// The one breadth made 5-1/4 deep: its size rule lists "5-1/4", and the
+// size goes on to the check.
+TEST_F(SclSizeCheckTest, TheFiveAndAQuarterDepthOfItsBreadthIsAccepted)
 {
-    ExpectOkMessage(kDepthMessage);
-    EXPECT_FALSE(Check(1, "5-1/4x", "5-1/4"));
-    EXPECT_EQ(platform.beeps(), 1);
-    EXPECT_TRUE(Ctl("Text7").HasFocus());
-    ExpectUnchanged("5-1/4x", "5-1/4");
+    EXPECT_TRUE(Check(1, "5-1/4x", "5-1/4"));
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_EQ(platform.beeps(), 0);
 }
 
 TEST_F(SclSizeCheckTest, RefusedBreadthBeepsNamesTheBreadthAndFocusesIt)

@@ -102,7 +102,8 @@ TEST_F(SclFormTest, ValuesComeFromTheProductsOwnSetInBoxOrder)
     EXPECT_EQ(Text("Text1") + " " + Text("Text2") + " " + Text("Text4") + " " + Text("Text3"), "3100 290 2.0 700");
     EXPECT_EQ(Text("Text8"), "0.125");
     EXPECT_EQ(Text("Text5"), "Second custom");
-    EXPECT_EQ(Text("Label20"), custom::kCustomSclPrompt);
+    EXPECT_EQ(Text("Label20"),
+              "Type in any valid Kelvorin breadth and depth in the format shown.  Select 'OK' to test it.");
 }
 
 // A saved E keeps every digit it was saved with: 1.55 is not shown as 1.5
@@ -126,7 +127,8 @@ TEST_F(SclFormTest, AMakersProductAfterACustomOneHidesTheCustomControlsAndKeepsT
     EXPECT_FALSE(Ctl("Text8").Visible());
     EXPECT_EQ(Text("Text8"), "");
     EXPECT_FALSE(Ctl("Label35").Visible());
-    EXPECT_EQ(Text("Label20"), custom::kCustomSclPrompt);
+    EXPECT_EQ(Text("Label20"),
+              "Type in any valid Kelvorin breadth and depth in the format shown.  Select 'OK' to test it.");
     // The name box is emptied outside Load and Print.
     EXPECT_EQ(Text("Text5"), "");
 }

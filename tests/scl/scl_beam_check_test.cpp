@@ -360,7 +360,9 @@ TEST_F(SclBeamCheckTest, UnknownBreadthShowsItsMessageAndChangesNothing)
     Size("1-3/4", "14");
     const wood::CheckOutcome outcome = CheckScl();
     EXPECT_EQ(outcome.end, wood::CheckEnd::Refused);
-    ASSERT_EQ(Messages(), std::vector<std::string>{scl::kSclBreadthMessage});
+    ASSERT_EQ(Messages(), std::vector<std::string>{
+                              "Please check Breadth entry for proper format and correct beam breadth. Add a hyphen "
+                              "before fractions with no spaces and add a small 'x' to breadth without a space."});
     EXPECT_EQ(platform.messages().back().icon, platform::MsgIcon::None);
     EXPECT_EQ(platform.messages().back().title, "Kelvorin");
     EXPECT_EQ(Focused(), "Text6");
@@ -380,7 +382,7 @@ TEST_F(SclBeamCheckTest, DepthNotInTheSeriesOrNoProductIsRefusedSilently)
     Run([&] { Ctl2("Combo1").SetListIndex(1); });
     Values("3100", "285", "750", "2.0");
     platform.ForgetShown();
-    Size("5-1/4x", "5-1/4");
+    Size("7x", "5-1/4");  // made 5-1/4 deep in 5-1/4x only
     EXPECT_EQ(CheckScl().end, wood::CheckEnd::Refused);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(app.member_section.depth, 11.875f);
@@ -395,21 +397,34 @@ TEST_F(SclBeamCheckTest, DepthNotInTheSeriesOrNoProductIsRefusedSilently)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(SclBeamCheckTest, OkTestRefusesADepthTheSeriesLacks)
+// Product 1 ("2.0E BC Versa-Lam 3100") is made 5-1/4 deep in its 5-1/4x
+// breadth, and "OK Test" tests that size. Fb 3100, Fv 285, E 2.0; simple
+// span 16 ft, 300 plf total, 200 live; square, so no stability run (CL 1).
+// b = d = 5.25: S = 5.25^3 / 6 = 24.117 in^3, A = 27.5625 in^2.
+// w = 27.5625 x 0.25694 = 7.0819 plf; M = 9,600 + 7.0819 x 16^2 / 8
+// = 9,826.6 ft-lb. CF = (12 / 5.25)^(1/9) = exp(0.826679 / 9) = 1.09620;
+// F'b = 3100 x 1.09620 = 3,398.2 psi; SReq = 12 x 9,826.6 / 3,398.2
+// = 34.70 in^3 > 24.12: the section fails. Next larger depth "5-1/2", no
+// smaller one.
+TEST_F(SclBeamCheckTest, OkTestTestsTheFiveAndAQuarterDepthOfProductOne)
 {
     Beam("16", "300", "200");
     Product(1, "3100", "285", "750", "2.0");
     Size("5-1/4x", "5-1/4");
     EnableOkTest();
     platform.ForgetShown();
-    const int beeps = platform.beeps();
     OkTest();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("beam depth that matches a button caption"), std::string::npos);
-    EXPECT_EQ(platform.beeps(), beeps + 1);
-    EXPECT_EQ(Focused(), "Text7");
-    EXPECT_TRUE(Showing("Form2"));
-    EXPECT_FALSE(Showing("Form5"));
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_TRUE(Showing("Form5"));
+    EXPECT_EQ(app.member_section.breadth, 5.25f);
+    EXPECT_EQ(app.member_section.depth, 5.25f);
+    EXPECT_NEAR(app.adjustment_factors.cf, 1.09620, 0.00001);
+    EXPECT_EQ(app.size_search.next_larger_size_text, "5-1/2");
+    EXPECT_EQ(app.size_search.next_smaller_depth, 0.0f);
+    forms::Form& report = Form("Form5");
+    EXPECT_EQ(report.Ctl("SectionProp").Caption(), "24.12");
+    EXPECT_EQ(report.Ctl("SectionReq").Caption(), "34.70");
+    EXPECT_EQ(report.Ctl("SecStatus").Caption(), "Fail");
 }
 
 TEST_F(SclBeamCheckTest, OkTestReportsTheMemberAsWorkedByHand)

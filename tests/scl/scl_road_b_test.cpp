@@ -67,3 +67,37 @@ INSTANTIATE_TEST_SUITE_P(Beams, SclRoadBTest,
 
 }  // namespace
 }  // namespace kelvorin::testing
+
+namespace kelvorin::testing {
+namespace {
+
+// Product 1 ("2.0E BC Versa-Lam 3100": Fb 3100, Fv 285, Fc-perp 750, E 2.0)
+// on a light beam: simple span 6 ft, 200 plf (120 plf live), CD 1.0.
+// M = 200 x 6^2 / 8 = 900 ft-lb, so the preliminary depth of each breadth,
+// q = sqrt(72 x 900 / (3100 x b)), is below 5.5 in.: 3-1/2x 2.44, 5-1/4x
+// 1.99, 7x 1.73, each "5-1/2". 3-1/2x by 5-1/2 passes with room: S =
+// 3.5 x 5.5^2 / 6 = 17.65 in.^3, self weight 3.5 x 5.5 x 0.25694 = 4.95 plf,
+// M = 900 + 4.95 x 36 / 8 = 922 ft-lb, fb = 922 x 12 / 17.65 = 627 psi
+// against Fb' = 3100 x (12 / 5.5)^(1/9) = 3380 psi; fv = 1.5 x 615 / 19.25 =
+// 48 psi against 285; the wider breadths pass with more room. "5-1/2" has
+// no smaller depth to step down to, not even on 5-1/4x, whose own "5-1/4"
+// the removals take off the buttons: the buttons of 3-1/2x and 5-1/4x
+// show "5-1/2", and 7x's "5-1/2" is removed.
+TEST_F(SclCheckTest, ALightBeamOfProductOneKeepsFiveAndAHalfOnItsFiveAndAQuarterButton)
+{
+    Box("Span", "6");
+    Box("UNIF", "200");
+    Product(1, "3100", "285", "750", "2.0");
+    platform.ForgetShown();
+    OkCalc();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(Caption2("LVLab", 1), "3-1/2x");
+    ASSERT_EQ(Caption2("LVLab", 2), "5-1/4x");
+    ASSERT_EQ(Caption2("LVLab", 3), "7x");
+    EXPECT_EQ(Caption2("LVLbut", 1), "5-1/2");
+    EXPECT_EQ(Caption2("LVLbut", 2), "5-1/2");
+    EXPECT_EQ(Caption2("LVLbut", 3), "");
+}
+
+}  // namespace
+}  // namespace kelvorin::testing

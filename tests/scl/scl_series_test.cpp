@@ -121,11 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
         DepthRow{23, "1-3/4x", "5-1/4", true, 5.25f, "5-1/2", 4.375f, "4-3/8"},
         DepthRow{24, "1-3/4x", "11-1/2", true, 11.5f, "11-7/8", 11.25f, "11-1/4"},
         DepthRow{23, "1-3/4x", "11-1/4", true, 11.25f, "11-1/2", 9.5f, "9-1/2"},
+        // Product 1 is made 5-1/4 deep in its 5-1/4x breadth only: the depth
+        // steps up to 5-1/2, but 5-1/2 keeps no smaller depth, as in the
+        // general series.
+        DepthRow{1, "5-1/4x", "5-1/4", true, 5.25f, "5-1/2", 0.0f, ""},
+        DepthRow{1, "5-1/4x", "5-1/2", true, 5.5f, "7-1/4", 0.0f, ""},
+        DepthRow{1, "3-1/2x", "5-1/4", false, 0, "", 0, ""},
+        DepthRow{1, "7x", "5-1/4", false, 0, "", 0, ""},
+        DepthRow{0, "5-1/4x", "5-1/4", false, 0, "", 0, ""},
+        DepthRow{3, "5-1/4x", "5-1/4", false, 0, "", 0, ""},
         // Not found.
         DepthRow{0, "1-3/4x", "13", false, 0, "", 0, ""},
         DepthRow{0, "1-3/4x", "9.5", false, 0, "", 0, ""},
         DepthRow{0, "1-3/4x", "", false, 0, "", 0, ""},
-        DepthRow{1, "5-1/4x", "5-1/4", false, 0, "", 0, ""},
         DepthRow{0, "1-3/4x", "11-7/8 ", false, 0, "", 0, ""},
         DepthRow{-1, "1-3/4x", "3-1/2", false, 0, "", 0, ""}),
     Name);

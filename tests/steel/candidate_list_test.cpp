@@ -97,7 +97,11 @@ TEST_F(CandidateListTest, TheFirstWideFlangeListedIsTheFirstThatPasses)
                              "W 12x 16", "W 10x 17", "W 10x 19", "W 12x 19"}) {
         platform.ForgetShown();
         OkTest(size);
-        EXPECT_EQ(Messages(), std::vector<std::string>{steel::kUnbracedTooLong}) << size;
+        EXPECT_EQ(Messages(), std::vector<std::string>{
+                                  "Proposed Unbraced length for Lc or Lu is too large.  Please select another size "
+                                  "or adjust the unbraced length.  Kelvorin does not compute the special anaylsis "
+                                  "required for members with an unbraced length greater than Lu."})
+            << size;
     }
     for (const char* size : {"W 6x 12", "W 6x 15", "W 5x 16", "W 6x 16", "W 8x 18", "W 5x 19", "W 6x 20"}) {
         OkTest(size);

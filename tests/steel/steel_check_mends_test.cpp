@@ -97,7 +97,10 @@ TEST_F(SteelMendTest, ACheckThatDoesNotCompleteChangesNothing)
     platform.ForgetShown();
 
     OkTest("W 8x 10");  // Lc 4.2 and Lu 4.7 below 8 ft
-    EXPECT_EQ(Messages(), std::vector<std::string>{steel::kUnbracedTooLong});
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Proposed Unbraced length for Lc or Lu is too large.  Please select another size or "
+                              "adjust the unbraced length.  Kelvorin does not compute the special anaylsis required "
+                              "for members with an unbraced length greater than Lu."});
     platform.ForgetShown();
 
     Box("MaxDefl", "0");  // an allowance of L / 0
