@@ -9,6 +9,7 @@
 #include "numbers/number_format.h"
 #include "shell/error_trap.h"
 #include "statics/deflection.h"
+#include "steel/shape_table.h"
 #include "steel/steel_member_check.h"
 #include "steel/steel_selection_form.h"
 #include "wood/member_verdict.h"
@@ -168,6 +169,8 @@ CandidateListRun LoadUp22(state::App& app)
     });
     const float depth_limit = app.steel.steel_depth_limit;
     for (std::int16_t row = app.steel.family_first_row; ready && row <= app.steel.family_last_row; ++row) {
+        // A placeholder row is no shape: passed over without a message.
+        if (!HoldsShape(app.steel_table, row)) continue;
         bool full = false;
         trap.Run([&] {
             const SteelShape shape = ReadShape(app, row, beam.ksi50);
