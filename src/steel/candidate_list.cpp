@@ -9,6 +9,7 @@
 #include "numbers/number_format.h"
 #include "shell/error_trap.h"
 #include "statics/deflection.h"
+#include "steel/shape_table.h"
 #include "steel/steel_member_check.h"
 #include "steel/steel_selection_form.h"
 #include "wood/member_verdict.h"
@@ -110,13 +111,14 @@ struct Candidate {
     BendingClass bending;
     float s_req;
     float fv_actual;
+    float fv_prime;  // psi, the web's own allowance
 };
 
 void FillEntry(forms::Form& form22, std::int16_t entry, const SteelBeam& beam, const Candidate& c)
 {
     // Every caption is worked out before the first is written.
     const std::string section = Percent(c.s_req, c.shape.section_modulus);
-    const std::string shear = Percent(c.fv_actual, beam.fv_allow);
+    const std::string shear = Percent(c.fv_actual, c.fv_prime);
     form22.Ctl("StlPick", entry).SetCaption(c.shape.name);
     form22.Ctl("StlWidLab", entry).SetCaption(c.shape.breadth_text);
     form22.Ctl("StlDepLab", entry).SetCaption(c.shape.depth_text);
@@ -133,7 +135,7 @@ std::optional<Candidate> Examine(const SteelBeam& beam, statics::DeflectionInput
     const SteelMemberResult result = CheckSteelMember(beam, shape);
     const std::optional<BendingClass> bending = ListedClass(beam, shape, result);
     if (!bending) return std::nullopt;
-    if (!(result.fv_actual < float(beam.fv_allow))) return std::nullopt;
+    if (!(result.fv_actual < result.fv_prime)) return std::nullopt;
     deflection.member.self_weight = result.self_weight;
     deflection.member.inertia = shape.inertia;
     wood::VerdictValues values;
@@ -141,10 +143,10 @@ std::optional<Candidate> Examine(const SteelBeam& beam, statics::DeflectionInput
     values.s = shape.section_modulus;
     values.s_req = RequiredSection(result, *bending);
     values.fv = result.fv_actual;
-    values.fv_prime = beam.fv_allow;
+    values.fv_prime = result.fv_prime;
     values.overhang = beam.span_type == statics::SpanType::Overhang;
     if (!wood::JudgeValues(values).Passes()) return std::nullopt;
-    return Candidate{shape, *bending, values.s_req, result.fv_actual};
+    return Candidate{shape, *bending, values.s_req, result.fv_actual, result.fv_prime};
 }
 
 }  // namespace
@@ -168,6 +170,8 @@ CandidateListRun LoadUp22(state::App& app)
     });
     const float depth_limit = app.steel.steel_depth_limit;
     for (std::int16_t row = app.steel.family_first_row; ready && row <= app.steel.family_last_row; ++row) {
+        // A placeholder row is no shape: passed over without a message.
+        if (!HoldsShape(app.steel_table, row)) continue;
         bool full = false;
         trap.Run([&] {
             const SteelShape shape = ReadShape(app, row, beam.ksi50);

@@ -130,6 +130,14 @@ std::string CellText(const SteelShapeTable& table, std::int16_t row, std::int16_
     return numbers::SingleText(numbers::Store(cell.number));
 }
 
+bool HoldsShape(const SteelShapeTable& table, std::int16_t row)
+{
+    const auto& cells = table.cells.at(row);
+    const SteelCell& name = cells[state::kShapeName];
+    const bool named = name.kind == SteelCell::Kind::Text && !name.text.empty();
+    return named && cells[state::kShapeDepth].kind != SteelCell::Kind::Empty;
+}
+
 std::optional<std::int16_t> FindShape(state::App& app, std::string_view name)
 {
     if (name.empty()) {

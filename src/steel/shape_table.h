@@ -47,6 +47,11 @@ float CellNumber(const state::SteelShapeTable& table, std::int16_t row, std::int
 // A text cell as it is, an empty cell as "", a number in its general form.
 std::string CellText(const state::SteelShapeTable& table, std::int16_t row, std::int16_t column);
 
+// Whether a row holds a shape: a name and a depth. The tubes' placeholder
+// "xx" and the double plates' row without a size hold no properties; no
+// check reads them as a shape.
+bool HoldsShape(const state::SteelShapeTable& table, std::int16_t row);
+
 // The first row of the chosen family whose name equals name exactly (case
 // and blanks count, nothing trimmed); an empty name matches no row.
 std::optional<std::int16_t> FindShape(state::App& app, std::string_view name);

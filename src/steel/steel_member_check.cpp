@@ -1,6 +1,7 @@
 #include "steel/steel_member_check.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "criteria/criteria_reading.h"
 #include "numbers/checked_math.h"
@@ -78,7 +79,6 @@ SteelBeam ReadSteelBeam(state::App& app)
     beam.no_self_weight = app.loads.no_self_weight_flag == -1;
     beam.fb_lc = app.steel.steel_fb_lc;
     beam.fb_lu = app.steel.steel_fb_lu;
-    beam.fv_allow = app.steel.steel_fv_allow;
     beam.unbraced_length = app.steel.steel_unbraced_length;
     beam.span = app.geometry.span_length;
     beam.overhang = app.geometry.overhang_length;
@@ -105,6 +105,7 @@ SteelShape ReadShape(state::App& app, std::int16_t row, bool ksi50)
     shape.breadth_text = CellText(table, row, state::kBreadthText);
     shape.depth = CellNumber(table, row, state::kShapeDepth);
     shape.web = CellNumber(table, row, state::kWebThickness);
+    shape.flange = CellNumber(table, row, state::kFlangeThickness);
     shape.weight = CellNumber(table, row, state::kShapeWeight);
     shape.inertia = CellNumber(table, row, state::kMomentOfInertia);
     shape.section_modulus = CellNumber(table, row, state::kSectionModulus);
@@ -133,7 +134,7 @@ SteelMemberResult CheckSteelMember(const SteelBeam& beam, const SteelShape& shap
     r.s_req_lc = Store(Divide(sizing_moment * 12, beam.fb_lc));
     r.s_req_lu = Store(Divide(sizing_moment * 12, float(beam.fb_lu)));
     r.v = DesignShear(beam, r);
-    r.fv_prime = AllowableShear(beam);
+    r.fv_prime = AllowableWebShear(beam, shape);
     r.a = Store(double(shape.web) * shape.depth);
     r.fv_actual = Store(Divide(r.v, double(shape.depth) * shape.web));
     r.a_req = Store(Divide(r.v, r.fv_prime));
@@ -176,6 +177,23 @@ float AllowableBending(const SteelBeam& beam, BendingClass bending)
 }
 
 float AllowableShear(const SteelBeam& beam) { return Store(0.40 * YieldStress(beam)); }
+
+float AllowableWebShear(const SteelBeam& beam, const SteelShape& shape)
+{
+    const float yielding = AllowableShear(beam);
+    if (beam.plate) return yielding;
+    // A tube's two walls are its webs, each as thick as the wall.
+    const double tw = beam.tube ? shape.flange : shape.web;
+    const double h = beam.tube ? shape.depth - 3.0 * shape.flange : shape.depth - 2.0 * shape.flange;
+    const double slenderness = Divide(h, tw);  // h / tw
+    const double fy_ksi = YieldStress(beam) / 1000.0;
+    if (slenderness <= 380 / std::sqrt(fy_ksi)) return yielding;
+    constexpr double kv = 5.34;  // no stiffeners
+    double cv = 45000 * kv / (fy_ksi * slenderness * slenderness);
+    if (cv > 0.8) cv = 190 / slenderness * std::sqrt(kv / fy_ksi);
+    const double buckling_psi = fy_ksi / 2.89 * cv * 1000;
+    return std::min(Store(buckling_psi), yielding);
+}
 
 float RequiredSection(const SteelMemberResult& result, BendingClass bending)
 {

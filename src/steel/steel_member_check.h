@@ -29,7 +29,6 @@ struct SteelBeam {
     // From the candidate list's run.
     float fb_lc = 0;                 // psi
     std::int16_t fb_lu = 0;          // psi
-    std::int16_t fv_allow = 0;       // psi
     float unbraced_length = 0;       // ft, 0 for "Any"
     float span = 0;                  // L, ft
     float overhang = 0;              // a, ft
@@ -57,6 +56,7 @@ struct SteelShape {
     std::string breadth_text;
     float depth = 0;            // d, in.
     float web = 0;              // tw, in. (tubes: both walls; plates: the plates)
+    float flange = 0;           // tf, in. (tubes: the wall t; plates: none)
     float weight = 0;           // plf
     float inertia = 0;          // Ix, in^4
     float section_modulus = 0;  // Sx, in^3
@@ -81,7 +81,7 @@ struct SteelMemberResult {
     float s_req_lu = 0;
     float overhang_shear = 0;  // lb, overhang mode
     float v = 0;               // lb
-    float fv_prime = 0;        // psi, 0.40 Fy
+    float fv_prime = 0;        // psi, the web's allowable shear stress
     float a = 0;               // in^2, d tw
     float fv_actual = 0;       // psi, V / A
     float a_req = 0;           // in^2
@@ -107,9 +107,17 @@ std::optional<BendingClass> CheckedClass(const SteelBeam& beam, const SteelShape
 
 // psi, by the family's yield stress (36 ksi, tubes 46 ksi, 50 ksi for all
 // with the option): F'b of a class, 0.66 Fy or 0.60 Fy (tubes 0.60 Fy in
-// both); F'v 0.40 Fy.
+// both); F'v 0.40 Fy, the allowance of a web that yields before it buckles.
 float AllowableBending(const SteelBeam& beam, BendingClass bending);
 float AllowableShear(const SteelBeam& beam);
+
+// psi: F'v of the shape's web (ASD 9th edition F4). 0.40 Fy while
+// h / tw <= 380 / sqrt(Fy) (Fy in ksi); a more slender unstiffened web
+// takes (Fy / 2.89) Cv, at most 0.40 Fy, with kv 5.34 and
+// Cv = 45,000 kv / (Fy (h / tw)^2) where that is 0.8 or less, else
+// Cv = 190 / (h / tw) sqrt(kv / Fy). Rolled shapes: h = d - 2 tf; tubes:
+// each wall, h = d - 3 t over t; plates keep 0.40 Fy.
+float AllowableWebShear(const SteelBeam& beam, const SteelShape& shape);
 float RequiredSection(const SteelMemberResult& result, BendingClass bending);
 
 }  // namespace kelvorin::steel

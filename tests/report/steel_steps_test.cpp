@@ -8,6 +8,7 @@
 #include "report/steel_steps.h"
 #include "report_fixture.h"
 #include "steel/shape_table.h"
+#include "steel/steel_message_texts.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(SteelStepTest, TheProgramsSteelCheckFindsNoShapeInAFamilyNeverFilled)
 {
     PickList(5, Shape(2));
     app.steel_table = {};
-    platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(steel::kNoMatchingShape), std::string("Kelvorin"),
+    platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(steel_texts::kNoMatchingShape), std::string("Kelvorin"),
                             std::nullopt, platform::MsgButtons::Ok});
     forms::user::Click(Ctl("StlForward"));
     EXPECT_EQ(Choice(), Shape(2));

@@ -33,6 +33,7 @@
 #include "steel/candidate_list.h"
 #include "steel/steel_checks.h"
 #include "steel/steel_fixture.h"
+#include "steel/steel_message_texts.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -97,11 +98,7 @@ TEST_F(CandidateListTest, TheFirstWideFlangeListedIsTheFirstThatPasses)
                              "W 12x 16", "W 10x 17", "W 10x 19", "W 12x 19"}) {
         platform.ForgetShown();
         OkTest(size);
-        EXPECT_EQ(Messages(), std::vector<std::string>{
-                                  "Proposed Unbraced length for Lc or Lu is too large.  Please select another size "
-                                  "or adjust the unbraced length.  Kelvorin does not compute the special anaylsis "
-                                  "required for members with an unbraced length greater than Lu."})
-            << size;
+        EXPECT_EQ(Messages(), std::vector<std::string>{steel_texts::kUnbracedTooLong}) << size;
     }
     for (const char* size : {"W 6x 12", "W 6x 15", "W 5x 16", "W 6x 16", "W 8x 18", "W 5x 19", "W 6x 20"}) {
         OkTest(size);
@@ -240,7 +237,7 @@ TEST_F(CandidateListTest, FaultingRowsAreLeftOutWithOneMessage)
     Run([&] { Form22().Ctl("StlChoice").SetText("W 12x 30"); });
     platform.ForgetShown();
     const steel::CandidateListRun run = Rebuild();
-    EXPECT_EQ(Messages(), std::vector<std::string>{steel::kCandidateListErrorTrap});
+    EXPECT_EQ(Messages(), std::vector<std::string>{steel_texts::kCandidateListErrorTrap});
     EXPECT_TRUE(run.row_faulted);
     EXPECT_EQ(run.listed, 0);
     EXPECT_TRUE(Listed().empty());

@@ -22,6 +22,7 @@
 
 #include "steel/steel_checks.h"
 #include "steel/steel_fixture.h"
+#include "steel/steel_message_texts.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -93,14 +94,11 @@ TEST_F(SteelMendTest, ACheckThatDoesNotCompleteChangesNothing)
     ASSERT_EQ(before.text, "Lu = 10.8 ft");
 
     OkTest("W 12x 31");
-    EXPECT_EQ(Messages(), std::vector<std::string>{steel::kNoMatchingSize});
+    EXPECT_EQ(Messages(), std::vector<std::string>{steel_texts::kNoMatchingSize});
     platform.ForgetShown();
 
     OkTest("W 8x 10");  // Lc 4.2 and Lu 4.7 below 8 ft
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "Proposed Unbraced length for Lc or Lu is too large.  Please select another size or "
-                              "adjust the unbraced length.  Kelvorin does not compute the special anaylsis required "
-                              "for members with an unbraced length greater than Lu."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{steel_texts::kUnbracedTooLong});
     platform.ForgetShown();
 
     Box("MaxDefl", "0");  // an allowance of L / 0
@@ -120,7 +118,7 @@ TEST_F(SteelMendTest, TheEmptyTubeRowIsAnErrorNotAPass)
     app.steel.max_unbraced_length_text = "Lc = 4.2 ft";
     const Shared before = SharedResults();
     OkTest("xx");
-    EXPECT_EQ(Messages(), std::vector<std::string>{steel::kFoundSteelErrorTrap});
+    EXPECT_EQ(Messages(), std::vector<std::string>{steel_texts::kFoundSteelErrorTrap});
     EXPECT_TRUE(SharedResults() == before);
     EXPECT_TRUE(Showing("Form22"));
 }
@@ -138,7 +136,7 @@ TEST_F(SteelMendTest, AnEntryThatIsNotExactlyANameMatchesNothing)
           std::string("C 7x 9.8")}) {  // a channel: only the chosen family's rows are searched
         platform.ForgetShown();
         OkTest(entry);
-        EXPECT_EQ(Messages(), std::vector<std::string>{steel::kNoMatchingSize}) << entry.size();
+        EXPECT_EQ(Messages(), std::vector<std::string>{steel_texts::kNoMatchingSize}) << entry.size();
         EXPECT_EQ(platform.beeps(), 1);  // the beep before the message
         EXPECT_TRUE(SharedResults() == before) << entry.size();
         EXPECT_TRUE(Showing("Form22"));

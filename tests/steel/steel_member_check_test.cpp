@@ -20,7 +20,6 @@ steel::SteelBeam OverhangBeam(float r1, float r2, double overhang_load)
     beam.no_self_weight = true;
     beam.fb_lc = 23760;
     beam.fb_lu = 21600;
-    beam.fv_allow = 14400;
     beam.span = 10;
     beam.overhang = 2;
     beam.reactions.span_type = SpanType::Overhang;

@@ -15,6 +15,7 @@
 
 #include "steel/steel_checks.h"
 #include "steel/steel_fixture.h"
+#include "steel/steel_message_texts.h"
 
 namespace kelvorin::testing {
 namespace {
@@ -74,10 +75,7 @@ TEST_F(SteelRecheckTest, AStepWhoseCheckDoesNotCompleteChangesNothing)
     const std::string shown = Report("DisplayChoice");
     app.steel.steel_unbraced_length = 9.0f;  // W 14x 30 reaches 8.7 ft
     Next();
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "Proposed Unbraced length for Lc or Lu is too large.  Please select another size or "
-                              "adjust the unbraced length.  Kelvorin does not compute the special anaylsis required "
-                              "for members with an unbalanced length greater than Lu."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{steel_texts::kUnbalancedTooLong});
     app.steel.steel_unbraced_length = 8.0f;
     platform.ForgetShown();
 

@@ -77,6 +77,31 @@ TEST_P(FamilyFace, ShowsTheChosenFamilyOnly)
 INSTANTIATE_TEST_SUITE_P(Steel, FamilyFace, ::testing::ValuesIn(kFaceCases),
                          [](const auto& info) { return std::string(info.param.option); });
 
+// The captions that stand on the form whatever the family: the title, the
+// entry's frame and prompt, the list's frame and column heads, the buttons.
+TEST_F(SteelFormTest, TheFixedCaptionsReadAsTheUserExpects)
+{
+    Calculate();
+    EXPECT_EQ(Form22().Caption(), " Kelvorin     Steel Selection Form 2");
+    const std::pair<const char*, const char*> kFixed[] = {
+        {"Frame3D1", "Test Selection"},
+        {"Label1", "Enter any valid Kelvorin steel size here or click on a 'Quickpick' button below."},
+        {"CmdOK", "OK Test"},
+        {"Label12", "Format Example"},
+        {"Frame3D2", "Steel Shapes"},
+        {"Label10", " Actual Depth"},
+        {"Label21", "Actual Breadth"},
+        {"Label11", "Maximum unbraced ft"},
+        {"Label27", "Actual/Critical percentage"},
+        {"Label28", "Section"},
+        {"Label29", "Shear"},
+        {"Morebutton", "More"},
+        {"Backbutton", "Return"},
+        {"Steeldatabasecmd", "Database"},
+    };
+    for (const auto& [name, caption] : kFixed) EXPECT_EQ(Caption(name), caption) << name;
+}
+
 // What the form showed at each paint of its own.
 class PaintRecorder final : public QuietObserver {
 public:
