@@ -464,14 +464,17 @@ void Control::ReplaceSelection(const std::string& text)
     const std::size_t from = utf8::ByteOffset(p_.text, p_.sel_start);
     const std::size_t to = utf8::ByteOffset(p_.text, p_.sel_start + p_.sel_length);
     std::string next = p_.text.substr(0, from) + text + p_.text.substr(to);
-    const std::int32_t caret = p_.sel_start + utf8::Length(text);
-    if (next == p_.text) return;
+    // The caret always goes to the end of what was put in, as in any text
+    // box; only Change waits for a real change of the text. A selected "2"
+    // typed over with "2" leaves the text alone but not the selection, or
+    // the next key would replace the "2" again.
+    const bool changed = next != p_.text;
     p_.text = std::move(next);
-    p_.sel_start = caret;
+    p_.sel_start = p_.sel_start + utf8::Length(text);
     p_.sel_length = 0;
-    Changed(Prop::Text);
+    if (changed) Changed(Prop::Text);
     Changed(Prop::Selection);
-    RaiseChange();
+    if (changed) RaiseChange();
 }
 
 }  // namespace kelvorin::forms

@@ -231,7 +231,8 @@ public:
     void RaiseKeyUp(std::int16_t keyCode, std::int16_t shift);
 
     // Replaces the selection with typed or pasted text without length checks;
-    // user input applies MaxLength before it calls this.
+    // user input applies MaxLength before it calls this. The caret ends after
+    // the new text with nothing selected; Change runs when the text changed.
     void ReplaceSelection(const std::string& text);
 
 private:

@@ -68,6 +68,53 @@ TEST_F(ControlEventsTest, EachKeystrokeIsOneChange)
     EXPECT_EQ(Box().SelStart(), 3);
 }
 
+// Typing or pasting over a selection always leaves the caret after what was
+// put in with nothing selected, also when the text stays as it was; only
+// Change waits for a real change.
+TEST_F(ControlEventsTest, ReplacingASelectionMovesTheCaretEvenWhenTheTextStays)
+{
+    struct Case {
+        const char* what;
+        const char* before;
+        std::int32_t selStart, selLength;
+        bool pasted;  // false: typed key by key
+        const char* input;
+        const char* after;
+        std::int32_t caret;
+        const char* changes;
+    } const cases[] = {
+        {"same first character", "2", 0, 1, false, "24", "24", 2, "change[24]"},
+        {"same first character", "1", 0, 1, false, "16", "16", 2, "change[16]"},
+        {"same first character", "1", 0, 1, false, "1.2", "1.2", 3, "change[1.] change[1.2]"},
+        {"same whole text typed", "12", 0, 2, false, "12", "12", 2, "change[1] change[12]"},
+        {"same whole text pasted", "12", 0, 2, true, "12", "12", 2, ""},
+        {"paste equal to the selection", "1234", 1, 2, true, "23", "1234", 3, ""},
+        {"empty replacement of no selection", "12", 1, 0, true, "", "12", 1, ""},
+        {"empty replacement of a selection", "123", 1, 1, true, "", "13", 1, "change[13]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " \"" + c.input + "\" over \"" + c.before + "\"");
+        runtime.Run([&] { Box().SetText(c.before); });
+        user::Select(Box(), c.selStart, c.selLength);
+        log.clear();
+        if (c.pasted) {
+            user::Paste(Box(), c.input);
+        } else {
+            user::Type(Box(), c.input);
+        }
+        EXPECT_EQ(Box().Text(), c.after);
+        EXPECT_EQ(Box().SelStart(), c.caret);
+        EXPECT_EQ(Box().SelLength(), 0);
+        EXPECT_EQ(Joined(), c.changes);
+    }
+    // After a paste that changed nothing, the next key goes after it.
+    runtime.Run([&] { Box().SetText("1234"); });
+    user::Select(Box(), 1, 2);
+    user::Paste(Box(), "23");
+    user::Type(Box(), "x");
+    EXPECT_EQ(Box().Text(), "123x4");
+}
+
 TEST_F(ControlEventsTest, MaxLengthLimitsTypingAndPastingButNotCode)
 {
     user::Type(Box(), "12345678");
