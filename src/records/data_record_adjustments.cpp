@@ -38,7 +38,9 @@ void FillSizeFactorRow(state::App& app, RecordLabels& labels)
         return;
     }
     labels.Set("Label23", "Ref. Value Fy");
-    labels.Set("Label175", "0.40");
+    // F'v / Fy: 0.40, less where a slender web lowered F'v.
+    const state::DesignValues& values = app.design_values;
+    labels.Set("Label175", Format(Quotient(values.fv_prime, values.fv), "0.00"));
     if (On(app.form("Form1").Ctl("TUbutton"))) {
         labels.Set("Label35", "0.60");
         labels.Set("Label31", "YP Factor");

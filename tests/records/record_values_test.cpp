@@ -123,6 +123,8 @@ TEST_F(RecordValuesTest, BannerNamesCustomValuesAndLeavesNoOldBanner)
 TEST_F(RecordValuesTest, SteelRowsThenAWoodRecordRewritesEveryLabel)
 {
     app.design_values.fb = 36000;
+    app.design_values.fv = 36000;
+    app.design_values.fv_prime = 14400;
     app.design_values.e = 29;
     app.design_values.e_prime = 29;
     app.steel.steel_lc_flag = -1;

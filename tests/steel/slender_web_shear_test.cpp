@@ -32,7 +32,8 @@
 //   W 16x 26: V = 37,000 x 2 = 74,000 lb, A = 15.69 x 0.25 = 3.9225 in^2,
 //     fv = 18,865.5 psi: 94 % of 20,000 (listed first, "OK") before; now
 //     105.4 % of 17,904: "Fail", not listed; AReq = 74,000 / 17,904.4 =
-//     4.13 in^2, and the record's F'v reads 17904.
+//     4.13 in^2, and the record's F'v reads 17904, its factor 17,904 /
+//     50,000 = 0.358, "0.36" (not "0.40").
 //   W 14x 30 (h/tw = (13.84 - 0.77) / 0.27 = 48.4, F'v 20,000): V = 74,008,
 //     fv = 74,008 / 3.7368 = 19,805, 99 %: now the first listed.
 //   W 16x 31 (d 15.88, tw 0.275, tf 0.44): h/tw = 15.0 / 0.275 = 54.55, Cv
@@ -141,6 +142,7 @@ TEST_F(SlenderWebBeamTest, TheCheckTheReportAndTheRecordShowTheSlenderWebsAllowa
     ASSERT_TRUE(Showing("Form6"));
     forms::Form& record = Form("Form6");
     EXPECT_EQ(record.Ctl("Label26").Caption(), "17904");
+    EXPECT_EQ(record.Ctl("Label175").Caption(), "0.36");  // 17,904 / 50,000 = 0.358
     EXPECT_EQ(record.Ctl("Label15").Caption(), "4.13");
 }
 
