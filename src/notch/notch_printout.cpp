@@ -95,7 +95,7 @@ NotchPrintOutcome PrintNotchReport(state::App& app)
 void WireNotchPrinting(state::App& app, forms::Form& form)
 {
     form.Ctl("MnuPrintnotch").on_click = [&app](forms::Control&) { PrintNotchReport(app); };
-    form.Ctl("PrintCmd").on_click = [&app](forms::Control& button) {
+    form.Ctl("PrintCmd").on_click = [](forms::Control& button) {
         button.form().Ctl("MnuPrintnotch").RaiseClick();
     };
 }
