@@ -7,7 +7,7 @@
 #include "columns/column_height_rule.h"
 #include "columns/column_quick_tips.h"
 #include "columns/column_type_options.h"
-#include "shell/comma_key.h"
+#include "shell/comma_rule.h"
 #include "shell/focus_selection.h"
 
 namespace kelvorin::columns {
@@ -23,10 +23,14 @@ void RunChangeRule(state::App& app, forms::Control& box, const ColumnEntryBox& r
     app.platform().ShowMessage(std::string(rule.refusal));
 }
 
+// Every box refuses the comma, as the reaction box always has: the change
+// rule lets thousands grouped in threes stand for the steel preset of Fc
+// ("36,000"), so a comma the user put into "2500" would read as 2.
 void WireEntryBox(state::App& app, forms::Control& box, const ColumnEntryBox& rule)
 {
     box.on_change = [&app, &rule](forms::Control& changed) { RunChangeRule(app, changed, rule); };
     box.on_got_focus = [&app](forms::Control&) { shell::SelectFocusedText(app); };
+    shell::WireCommaRule(app, box, shell::CommaKey::Refused);
 }
 
 }  // namespace
@@ -34,9 +38,6 @@ void WireEntryBox(state::App& app, forms::Control& box, const ColumnEntryBox& ru
 void WireColumnEntryRules(state::App& app, forms::Form& form18)
 {
     for (const ColumnEntryBox& rule : ColumnEntryBoxes()) WireEntryBox(app, form18.Ctl(rule.name), rule);
-    form18.Ctl("cReacText").on_key_press = [&app](forms::Control&, std::int16_t& keyAscii) {
-        shell::RefuseCommaKey(app, keyAscii);
-    };
     form18.Ctl("cHTtext").on_lost_focus = [&app](forms::Control& height) { RunHeightRule(app, height.form()); };
     WireColumnTypeOptions(form18);
     WireDurationCycle(form18);

@@ -6,7 +6,6 @@
 #include "forms/types.h"
 #include "numbers/number_reading.h"
 #include "platform/message.h"
-#include "shell/comma_key.h"
 
 namespace kelvorin::criteria {
 
@@ -19,11 +18,6 @@ void HandleEntryKeyDown(state::App& app, forms::Control& box, const EntryRule& r
         return;
     }
     box.SetText(std::move(result));  // the box's change rule judges it
-}
-
-void HandleEntryKeyPress(state::App& app, const EntryRule& rule, std::int16_t& keyAscii)
-{
-    if (rule.refusesComma) shell::RefuseCommaKey(app, keyAscii);
 }
 
 }  // namespace kelvorin::criteria

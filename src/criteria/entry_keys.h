@@ -1,6 +1,6 @@
 #pragma once
-// The keys the criteria form's entry boxes handle themselves: Insert puts
-// the calculator's result into the box, a typed comma is refused.
+// The key the criteria form's entry boxes handle themselves: Insert puts
+// the calculator's result into the box. (Their comma rule is the shell's.)
 
 #include <cstdint>
 
@@ -13,8 +13,5 @@ namespace kelvorin::criteria {
 // Key down: the Insert key of a box that takes the calculator's result.
 // The key itself is not consumed.
 void HandleEntryKeyDown(state::App& app, forms::Control& box, const EntryRule& rule, std::int16_t keyCode);
-
-// Key press: discards a typed comma in a box that refuses it, and says so.
-void HandleEntryKeyPress(state::App& app, const EntryRule& rule, std::int16_t& keyAscii);
 
 }  // namespace kelvorin::criteria

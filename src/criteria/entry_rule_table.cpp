@@ -26,7 +26,9 @@ constexpr bool kFocus = true, kNoFocus = false;
 constexpr bool kComma = true, kNoComma = false;
 
 // box, check, reset skipped, accepted, condition, emptied, zero rule,
-// afterwards, focus back, Insert key, Insert limit, comma refused, message
+// afterwards, focus back, Insert key, Insert limit, comma refused, message.
+// The boxes whose rule lets any text stand (the duration and the deflection
+// limits) refuse the comma key too: "1,6" would stand there and read 1.
 constexpr std::array kTable{
     EntryRule{"UNIF", Refuse, RefillOrHips, kEmpty, NotNegative, BeforeMessage, kZero, OkEnabledCaptionBlack, kNoFocus,
               InsertKey::Limited, kLoadLimit, kComma,
@@ -78,14 +80,14 @@ constexpr std::array kTable{
               InsertKey::None, 0, kNoComma,
               "Please enter a valid numeric value for the roof pitch in feet (and decimal fraction, if any)"},
     EntryRule{"Dur", Warn, SuppressOnly, kNothing, NumericOnly, BeforeMessage, kNoZero, Unchanged, kNoFocus,
-              InsertKey::None, 0, kNoComma,
+              InsertKey::None, 0, kComma,
               "Are you sure you want to enter this Duration of load?\r\rPlease see the Duration of Load 'On Line "
               "Help' button, (the small gray square next to Duration of Load), or see Help for acceptable "
               "values."},
     EntryRule{"MaxDefl", ResetOnly, SuppressOnly, kNothing, NumericOnly, BeforeMessage, kNoZero, Unchanged, kNoFocus,
-              InsertKey::None, 0, kNoComma, ""},
+              InsertKey::None, 0, kComma, ""},
     EntryRule{"LMaxDefl", ResetOnly, SuppressOnly, kNothing, NumericOnly, BeforeMessage, kNoZero, Unchanged, kNoFocus,
-              InsertKey::None, 0, kNoComma, ""},
+              InsertKey::None, 0, kComma, ""},
 };
 
 }  // namespace

@@ -46,7 +46,7 @@ struct EntryRule {
     bool returnsFocus;  // a refusal puts the focus back into the box
     InsertKey insert;
     double insertLimit;  // results at or above it are refused (Limited only)
-    bool refusesComma;   // a typed comma is discarded
+    bool refusesComma;   // a typed comma is discarded (a pasted one always is)
     std::string_view message;
 };
 

@@ -2,6 +2,7 @@
 #include "criteria/entry_keys.h"
 #include "criteria/entry_rule_table.h"
 #include "criteria/form1_wiring.h"
+#include "shell/comma_rule.h"
 #include "shell/focus_selection.h"
 
 namespace kelvorin::criteria {
@@ -13,9 +14,7 @@ void WireBox(state::App& app, forms::Control& box, const EntryRule& rule)
     box.on_key_down = [&app, &rule](forms::Control& pressed, std::int16_t& keyCode, std::int16_t) {
         HandleEntryKeyDown(app, pressed, rule, keyCode);
     };
-    box.on_key_press = [&app, &rule](forms::Control&, std::int16_t& keyAscii) {
-        HandleEntryKeyPress(app, rule, keyAscii);
-    };
+    shell::WireCommaRule(app, box, rule.refusesComma ? shell::CommaKey::Refused : shell::CommaKey::Judged);
     box.on_got_focus = [&app](forms::Control&) { shell::SelectFocusedText(app); };
 }
 

@@ -9,6 +9,7 @@
 #include "criteria/entry_keys.h"
 #include "criteria/form1_wiring.h"
 #include "criteria/hips_valleys.h"
+#include "shell/comma_rule.h"
 #include "shell/focus_selection.h"
 
 namespace kelvorin::criteria {
@@ -59,7 +60,7 @@ void WireBox(state::App& app, Control& box, const EntryRule& rule)
     box.on_key_down = [&app, &rule](Control& pressed, std::int16_t& keyCode, std::int16_t) {
         HandleEntryKeyDown(app, pressed, rule, keyCode);
     };
-    box.on_key_press = [&app, &rule](Control&, std::int16_t& keyAscii) { HandleEntryKeyPress(app, rule, keyAscii); };
+    shell::WireCommaRule(app, box, rule.refusesComma ? shell::CommaKey::Refused : shell::CommaKey::Judged);
     box.on_got_focus = [&app](Control&) { shell::SelectFocusedText(app); };
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "custom/value_text.h"
+#include "shell/comma_rule.h"
 #include "shell/focus_selection.h"
 
 namespace kelvorin::custom {
@@ -84,6 +85,11 @@ void InstallValueBoxRules(state::App& app, forms::Form& form2)
     form2.Ctl(kDiameter.name).on_change = [&app](forms::Control& box) {
         RefuseOrEmptyZero(app, box, kDiameter.refusal);
     };
+    // A typed comma reaches the boxes, whose rules refuse it; a pasted one
+    // is kept out whole.
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text8", "Diam"}) {
+        shell::WireCommaRule(app, form2.Ctl(name), shell::CommaKey::Judged);
+    }
     // The exponent box has no focus rule.
     for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Diam"}) {
         form2.Ctl(name).on_got_focus = [&app](forms::Control&) { shell::SelectFocusedText(app); };

@@ -459,6 +459,13 @@ void Control::RaiseKeyUp(std::int16_t keyCode, std::int16_t shift)
     if (Live()) Call(on_key_up, *this, keyCode, shift);
 }
 
+bool Control::RaisePaste(const std::string& text)
+{
+    bool refuse = false;
+    if (Live()) Call(on_paste, *this, text, refuse);
+    return !refuse;
+}
+
 void Control::ReplaceSelection(const std::string& text)
 {
     const std::size_t from = utf8::ByteOffset(p_.text, p_.sel_start);

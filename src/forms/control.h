@@ -24,6 +24,9 @@ using KeyDownHandler = std::function<void(Control&, std::int16_t& keyCode, std::
 using KeyPressHandler = std::function<void(Control&, std::int16_t& keyAscii)>;
 // KeyUp: the key was released after its edit; it can no longer be swallowed.
 using KeyUpHandler = std::function<void(Control&, std::int16_t keyCode, std::int16_t shift)>;
+// Paste: text pasted or dropped into a box, before it goes in; the handler
+// may set refuse to keep it out whole (the box keeps its text).
+using PasteHandler = std::function<void(Control&, const std::string& text, bool& refuse)>;
 
 // Everything about a control that the program may change after its design,
 // as one value: it can be kept, compared and put back whole.
@@ -219,6 +222,7 @@ public:
     KeyDownHandler on_key_down;
     KeyPressHandler on_key_press;
     KeyUpHandler on_key_up;
+    PasteHandler on_paste;
 
     // Raising events (the runtime and user input call these).
     void RaiseClick();
@@ -229,6 +233,8 @@ public:
     void RaiseKeyDown(std::int16_t& keyCode, std::int16_t shift);
     void RaiseKeyPress(std::int16_t& keyAscii);
     void RaiseKeyUp(std::int16_t keyCode, std::int16_t shift);
+    // True when the pasted text may go in.
+    bool RaisePaste(const std::string& text);
 
     // Replaces the selection with typed or pasted text without length checks;
     // user input applies MaxLength before it calls this. The caret ends after

@@ -196,7 +196,7 @@ void TypeKeys(Control& control, const std::string& text)
 void Paste(Control& control, const std::string& text)
 {
     Perform(control, "Change", [&] {
-        if (control.Locked()) return;
+        if (control.Locked() || !control.RaisePaste(text)) return;
         const std::int32_t room = Room(control);
         control.ReplaceSelection(room >= utf8::Length(text) ? text : utf8::Mid(text, 0, room));
     });

@@ -41,7 +41,8 @@ void Type(Control& control, const std::string& text);
 // Typing as a keyboard does: each character pressed, then released (its
 // KeyUp carries the character's code).
 void TypeKeys(Control& control, const std::string& text);
-// Pasting: replaces the selection in one change, cut to MaxLength.
+// Pasting (or dropping) text: unless the box's Paste rule refuses it, it
+// replaces the selection in one change, cut to MaxLength.
 void Paste(Control& control, const std::string& text);
 // Moves the caret or the selection of a text box.
 void Select(Control& control, std::int32_t start, std::int32_t length);

@@ -6,21 +6,25 @@
 #include "notch/notch_messages.h"
 #include "numbers/number_reading.h"
 #include "platform/message.h"
+#include "shell/comma_rule.h"
 #include "shell/focus_selection.h"
 
 namespace kelvorin::notch {
 namespace {
 
-constexpr const char* kCommaMessage = "Please do not enter commas as thousand separators.";
+constexpr shell::CommaRefusal kCommaRefusal{.message = "Please do not enter commas as thousand separators.",
+                                            .title = kNotchTitle};
 constexpr const char* kFractionMessage =
     "Please enter fractions (that are less than One) with a Zero, then the decimal point, then the decimal "
     "fraction.  Example: 0.75";
 constexpr const char* kInvalidMessage =
     "Please enter a valid numeric value. Fractions should be entered using their decimal equivalents.";
 
-// The boxes that take no comma and select their entry on focus.
+// The boxes that take no typed comma and select their entry on focus.
 constexpr const char* kNumberBoxes[] = {"MaxVtextbox", "breadthtextbox", "depthtextbox", "Fvtextbox",
                                         "dnTextbox",   "eTextbox",       "tTextbox"};
+// The tapered notch's boxes, whose typed comma "OK Calculate" refuses.
+constexpr const char* kTaperBoxes[] = {"rdTextbox", "rpTextbox"};
 
 bool HoldsText(const forms::Control& control)
 {
@@ -37,13 +41,6 @@ void Warn(state::App& app, const char* message)
 {
     app.platform().ShowMessage(message, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok,
                                {.title = kNotchTitle});
-}
-
-void RefuseComma(state::App& app, std::int16_t& keyAscii)
-{
-    if (keyAscii != forms::keys::kComma) return;
-    keyAscii = 0;
-    Warn(app, kCommaMessage);
 }
 
 }  // namespace
@@ -79,8 +76,11 @@ void WireNotchEntryRules(state::App& app, forms::Form& form)
 {
     for (const char* name : kNumberBoxes) {
         forms::Control& box = form.Ctl(name);
-        box.on_key_press = [&app](forms::Control&, std::int16_t& keyAscii) { RefuseComma(app, keyAscii); };
+        shell::WireCommaRule(app, box, shell::CommaKey::Refused, kCommaRefusal);
         box.on_got_focus = [&app](forms::Control&) { SelectEntryText(app); };
+    }
+    for (const char* name : kTaperBoxes) {
+        shell::WireCommaRule(app, form.Ctl(name), shell::CommaKey::Judged, kCommaRefusal);
     }
     form.Ctl("MaxVtextbox").on_change = [&app](forms::Control&) {
         CheckNumericEntry(app);

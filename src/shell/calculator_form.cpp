@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/message.h"
 #include "shell/calculator_total.h"
+#include "shell/comma_rule.h"
 #include "shell/focus_selection.h"
 #include "shell/form_centring.h"
 
@@ -55,20 +55,13 @@ void ChooseOperator(state::App& app, forms::Form& form, const OperatorPanel& cho
     ComputeCalculatorTotal(app);
 }
 
-void RefuseComma(state::App& app, std::int16_t& keyAscii)
-{
-    if (keyAscii != forms::keys::kComma) return;
-    keyAscii = 0;
-    app.platform().ShowMessage("Please do not enter comma separators.", platform::MsgIcon::Exclamation);
-}
-
 forms::Control& AddBox(state::App& app, forms::Form& form, const char* name, float top)
 {
     forms::Control& box = form.Add(ControlKind::TextBox, name);
     box.SetAlignment(forms::Alignment::Center);
     box.SetBackColor(forms::kWhite);
     box.Move(kMargin, top, kInnerWidth, kBoxHeight);
-    box.on_key_press = [&app](forms::Control&, std::int16_t& keyAscii) { RefuseComma(app, keyAscii); };
+    WireCommaRule(app, box, CommaKey::Refused);
     return box;
 }
 

@@ -1,4 +1,5 @@
 #include "numbers/number_reading.h"
+#include "shell/comma_rule.h"
 #include "shell/default_settings_parts.h"
 #include "shell/focus_selection.h"
 
@@ -42,6 +43,7 @@ void InstallLoadBox(state::App& app, forms::Control& box, const char* setting)
         app.platform().ShowMessage(message);
     };
     box.on_got_focus = [&app](forms::Control&) { SelectFocusedText(app); };
+    WireCommaRule(app, box, CommaKey::Judged);
 }
 
 void InstallEditionOptions(state::App& app, forms::Form& form)

@@ -1,7 +1,7 @@
 #include "studs/stud_panel.h"
 
 #include "criteria/material_group.h"
-#include "forms/types.h"
+#include "shell/comma_rule.h"
 #include "shell/error_trap.h"
 #include "shell/focus_selection.h"
 #include "studs/stud_entry_rules.h"
@@ -13,12 +13,7 @@ namespace {
 
 constexpr const char* kSetupError = "Error at Wind/Stud form 1";
 
-void RefuseComma(state::App& app, std::int16_t& keyAscii)
-{
-    if (keyAscii != forms::keys::kComma) return;
-    keyAscii = 0;
-    app.platform().ShowMessage("Please do not enter commas as thousand separators.", platform::MsgIcon::Exclamation);
-}
+constexpr shell::CommaRefusal kCommaRefusal{.message = "Please do not enter commas as thousand separators."};
 
 // What a box's change does after its entry rule.
 void FurtherActions(forms::Form& form, std::string_view box)
@@ -35,9 +30,8 @@ void WireEntryBox(state::App& app, forms::Control& box, const StudEntryBox& rule
         FurtherActions(changed.form(), rule.name);
     };
     box.on_got_focus = [&app](forms::Control&) { shell::SelectFocusedText(app); };
-    if (rule.refuses_comma) {
-        box.on_key_press = [&app](forms::Control&, std::int16_t& keyAscii) { RefuseComma(app, keyAscii); };
-    }
+    shell::WireCommaRule(app, box, rule.refuses_comma ? shell::CommaKey::Refused : shell::CommaKey::Judged,
+                         kCommaRefusal);
 }
 
 }  // namespace

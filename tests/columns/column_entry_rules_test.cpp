@@ -1,6 +1,6 @@
 // What the eight criteria boxes of the column criteria form let stand, typed
-// and pasted, with the message each gives; the comma key of the reaction
-// box, the focus rule and the height rule.
+// and pasted, with the message each gives; their comma rule, the focus rule
+// and the height rule.
 
 #include "column_entry_fixture.h"
 
@@ -71,6 +71,7 @@ TEST_F(ColumnEntryTest, BoxesHoldTheirLengthAndAlignment)
 TEST_F(ColumnEntryTest, PastedTextsStandOrAreRefusedByTheBoxRule)
 {
     static const char* const kCut = "the pasted text cut to the box's length";
+    static const char* const kComma = "kept out by the comma rule, the box keeping its text";
     struct Case {
         Kind boxes;
         std::string pasted;
@@ -88,9 +89,13 @@ TEST_F(ColumnEntryTest, PastedTextsStandOrAreRefusedByTheBoxRule)
         {kAll, "\xc3\xa9", nullptr},  // an 8-bit letter
         {kAll, "&H10", nullptr},
         {kAll, "$5", nullptr},
-        {kPositive, "1,6", nullptr},   // a decimal comma is no thousands group
-        {kPositive, "36,", nullptr},
-        {kNotNegative, ",5", nullptr},
+        // A comma, whatever stands around it: "2,500" would read 2.
+        {kAll, "2,500", kComma},
+        {kAll, "1,6", kComma},
+        {kAll, "36,", kComma},
+        {kAll, ",5", kComma},
+        {kAll, "36,000", kComma},
+        {kAll, "1.000,5", kComma},
         // Numbers by the box's condition.
         {kPositive, "0", nullptr},
         {kNotNegative, "0", "0"},
@@ -104,15 +109,6 @@ TEST_F(ColumnEntryTest, PastedTextsStandOrAreRefusedByTheBoxRule)
         {kNotNegative, "-0", "-0"},
         {kPositive, "1e2", "1e2"},
         {kPositive, " 12 ", " 12 "},
-        // Thousands grouped in threes stand, as the steel preset of Fc does.
-        {kPositive, "36,000", "36,000"},
-        {kNotNegative, "1,000", "1,000"},
-        {kPositive, " 1,000 ", kCut},  // stands whole or cut to six
-        {kPositive, "-1,000", nullptr},
-        {kNotNegative, "1,000.5", kCut},
-        {kNotNegative, "1,0000", nullptr},
-        {kNotNegative, "1.000,5", nullptr},
-        {kNotNegative, "1,00,0", nullptr},
         // Text past the box's length is cut to it, then judged.
         {kAll, "12345678", kCut},
         {kAll, "", ""},
@@ -128,12 +124,13 @@ TEST_F(ColumnEntryTest, PastedTextsStandOrAreRefusedByTheBoxRule)
             SetByCode(box.name, "1");
             platform.ForgetShown();
             const std::string cut = c.pasted.substr(0, static_cast<std::size_t>(box.maxLength));
-            const char* kept = c.kept == kCut ? cut.c_str() : c.kept;
+            const char* kept = c.kept == kCut ? cut.c_str() : c.kept == kComma ? "1" : c.kept;
             if (kept == nullptr) ExpectMessage(*box.refusal);
+            if (c.kept == kComma) ExpectMessage("Please do not enter comma separators.", MsgIcon::Exclamation);
             PasteOver(box.name, c.pasted);
             EXPECT_EQ(Ctl(box.name).Text(), kept == nullptr ? "" : kept);
             EXPECT_EQ(platform.beeps(), kept == nullptr ? 1 : 0);
-            EXPECT_EQ(platform.messages().size(), kept == nullptr ? 1u : 0u);
+            EXPECT_EQ(platform.messages().size(), kept == nullptr || c.kept == kComma ? 1u : 0u);
             EXPECT_TRUE(Focused(box.name));
         }
     }
@@ -179,7 +176,6 @@ TEST_F(ColumnEntryTest, TypedTextsAreJudgedAtEachCharacter)
         {"\xe9", kAll, "", 1},  // an 8-bit letter
         {"1e", kAll, "", 1},       // "1" stands, "1e" is no number
         {"1e400", kPositive, "400", 1},
-        {"1,5", kNotNegative, "5", 1},
         // Typing stops at the box's length.
         {"12345678", kPositive, nullptr, 0},
         {"12345678", kNotNegative, "123456", 0},
@@ -214,18 +210,23 @@ TEST_F(ColumnEntryTest, TextsWrittenByCodePassTheSameRule)
     EXPECT_EQ(platform.messages().size(), 1u);
 }
 
-TEST_F(ColumnEntryTest, TheReactionBoxDiscardsATypedCommaWithoutBeep)
+// Every box drops a typed comma, as the reaction box always has: the rules
+// let thousands grouped in threes stand for the steel preset "36,000", so a
+// comma put into "1000" would read as 1.
+TEST_F(ColumnEntryTest, EveryBoxDiscardsATypedCommaWithoutBeep)
 {
+    for (const BoxRule& box : kBoxes) {
+        SCOPED_TRACE(box.name);
+        ExpectMessage("Please do not enter comma separators.", MsgIcon::Exclamation);
+        TypeOver(box.name, "1,2");
+        EXPECT_EQ(Ctl(box.name).Text(), "12");
+    }
+    SetByCode("cFcText", "1000");
     ExpectMessage("Please do not enter comma separators.", MsgIcon::Exclamation);
-    TypeOver("cReacText", "12,000");
-    EXPECT_EQ(Ctl("cReacText").Text(), "12000");
+    forms::user::Select(Ctl("cFcText"), 1, 0);
+    forms::user::Type(Ctl("cFcText"), ",");
+    EXPECT_EQ(Ctl("cFcText").Text(), "1000");
     EXPECT_EQ(platform.beeps(), 0);
-
-    // Elsewhere the comma reaches the box and its rule judges the text.
-    ExpectMessage(kFcRefusal);
-    TypeOver("cFcText", "1,");
-    EXPECT_EQ(Ctl("cFcText").Text(), "");
-    EXPECT_EQ(platform.beeps(), 1);
 }
 
 TEST_F(ColumnEntryTest, FocusSelectsTheWholeText)

@@ -92,7 +92,6 @@ TEST_F(EntryRulesTest, RefusedEntriesBeepEmptyTheBoxAndNameIt)
         // Texts that are no number, though they may start with one.
         {{"UNIF", -1}, "12abc", true},
         {{"UNIF", -1}, ".", true},
-        {{"PT", 0}, "1,000", true},
         {{"Pitchtext", -1}, "-", true},
         {{"Pitchtext", -1}, "abc", true},
         // Zero where only a positive number will do.
@@ -227,7 +226,10 @@ TEST_F(EntryRulesTest, SomeRefusalsPutTheFocusBackIntoTheBox)
     CheckPrompts();
 }
 
-TEST_F(EntryRulesTest, TypedCommasAreRefusedInTheLoadBoxesButNotWhenPasted)
+// A pasted comma never reaches a box: "1,000" would read 1 where a rule let
+// it stand. The load boxes, and the boxes that take any text, drop a typed
+// comma as well; the others let it reach their rule, which refuses "1,".
+TEST_F(EntryRulesTest, TypedCommasAreRefusedInTheLoadBoxesAndPastedOnesInEveryBox)
 {
     struct Case {
         BoxRef box;
@@ -237,6 +239,7 @@ TEST_F(EntryRulesTest, TypedCommasAreRefusedInTheLoadBoxesButNotWhenPasted)
         {{"PAR", 0}, true},    {{"LPAR", 4}, true},   {{"PSF", 2}, true},      {{"LPSF", 0}, true},
         {{"Text1", -1}, true}, {{"Text2", -1}, true}, {{"TribPSF", 0}, false}, {{"Tribute", -1}, false},
         {{"DIS", 0}, false},   {{"BEGP", 0}, false},  {{"ENDP", 0}, false},    {{"Span", -1}, false},
+        {{"MaxDefl", -1}, true}, {{"LMaxDefl", -1}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box.name);
@@ -253,10 +256,17 @@ TEST_F(EntryRulesTest, TypedCommasAreRefusedInTheLoadBoxesButNotWhenPasted)
         EXPECT_EQ(box.Text(), c.refusesComma ? "1" : "");
         EXPECT_EQ(platform.beeps(), beeps + (c.refusesComma ? 0 : 1));
     }
-    // Pasted, the comma reaches the box, whose rule refuses it.
-    ExpectMessage(MessageOf("UNIF"));
-    PasteOver(Box("UNIF"), "1,5");
-    EXPECT_EQ(Box("UNIF").Text(), "");
+    // Pasted, the comma is kept out of every box, which keeps its text.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box.name);
+        forms::Control& box = Box(c.box);
+        SetByCode(box, "12");
+        const int beeps = platform.beeps();
+        ExpectMessage("Please do not enter comma separators.", MsgIcon::Exclamation);
+        PasteOver(box, "1,500");
+        EXPECT_EQ(box.Text(), "12");
+        EXPECT_EQ(platform.beeps(), beeps);
+    }
     CheckPrompts();
 }
 

@@ -74,7 +74,7 @@ const VCase kVCases[] = {
     {"Tiny",           "1e-99", nullptr,    "1e-99", 5, 0},
     {"Infinity",       "inf",   kInvalid,   "inf",   2, 1},
     {"NotANumber",     "nan",   kInvalid,   "nan",   2, 1},
-    {"Comma",          "2,360", kInvalid,   "2,360", 4, 1},
+    {"Comma",          "2,360", kCommas,    "",      0, 0},  // kept out, no beep
     {"NonAscii",       "5\xC2\xBD", kInvalid, "5\xC2\xBD", 1, 1},
     {"PointAlone",     ".",     kFractions, "",      0, 0},
 };
@@ -87,7 +87,7 @@ TEST_P(NotchVCheckTest, TheCheckTakesOrRefusesThePastedText)
     if (row.message != nullptr) ExpectWarning(row.message);
     user::Paste(Ctl("MaxVtextbox"), row.pasted);
     EXPECT_EQ(Text("MaxVtextbox"), row.kept);
-    EXPECT_EQ(platform.beeps(), row.message != nullptr ? 1 : 0);
+    EXPECT_EQ(platform.beeps(), row.message != nullptr && row.message != kCommas ? 1 : 0);
     EXPECT_EQ(platform.messages().size(), row.message != nullptr ? 1u : 0u);
     EXPECT_EQ(Ctl("MaxVtextbox").SelStart(), row.sel_start);
     EXPECT_EQ(Ctl("MaxVtextbox").SelLength(), row.sel_length);

@@ -216,7 +216,7 @@ TEST_F(NotchMemberSwitchTest, ALoneDecimalPointIsEmptiedWithTheFractionsMessage)
 // (a dimension size) by the captions; never an infinite or NaN figure.
 TEST_F(NotchMemberSwitchTest, HostileBreadthsAreRefusedAndReadAsNothing)
 {
-    for (const char* text : {"1e400", "inf", "nan", "-0.5", "3,5", "\xC3\xA9"}) {
+    for (const char* text : {"1e400", "inf", "nan", "-0.5", "\xC3\xA9"}) {
         Run([&] { Tool("breadthtextbox").SetText(""); });
         platform.QueueAnswer(platform::MsgAnswer::Ok);
         forms::user::Focus(Tool("breadthtextbox"));
