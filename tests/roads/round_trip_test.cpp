@@ -1,0 +1,156 @@
+// Files saved and loaded back into a fresh program: a beam's criteria give
+// the same test report and data record when the same member is tested
+// again; a data record loaded from its file shows the texts it was saved
+// with, but for what the file holds no field for.
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "road_fixture.h"
+
+namespace kelvorin::testing {
+namespace {
+
+using CaptionMap = std::map<std::string, std::string>;
+
+struct CriteriaTrip {
+    const char* name;
+    Road road;
+    Beam beam;
+};
+
+// A failing case names itself rather than dumping its bytes.
+void PrintTo(const CriteriaTrip& trip, std::ostream* os) { *os << trip.name; }
+
+Beam Overhanging()
+{
+    Beam beam;
+    beam.span = SpanType::Overhang;
+    return beam;
+}
+Beam TwoSpans()
+{
+    Beam beam;
+    beam.span = SpanType::TwoSpans;
+    return beam;
+}
+// Two spans of 10.71 ft under 467 plf, 61 plf of it live, on a roof of
+// pitch 6: the dead load 406 plf is multiplied by the slope factor
+// sqrt(12^2 + 6^2) / 12 = 1.118.
+Beam TwoRoofSpans()
+{
+    Beam beam = TwoSpans();
+    beam.length = "10.71";
+    beam.total = "467";
+    beam.live = "61";
+    beam.pitch = "6";
+    beam.caution = "Attention:  Your Dead Load is large relative to the total load.";
+    return beam;
+}
+// "Any" in the span's unbraced-length box; the 5 ft overhang unbraced over
+// 4.5 ft, which governs the beam's bracing. The file keeps "Any" as 0.
+Beam OverhangBracedAnywhere()
+{
+    Beam beam = Overhanging();
+    beam.overhang = "5";
+    beam.unbraced = "Any";
+    beam.overhang_unbraced = "4.5";
+    return beam;
+}
+
+class CriteriaRoundTrip : public RoadFixture, public ::testing::WithParamInterface<CriteriaTrip> {};
+
+// The report and the record of the saved beam; then, in a fresh program,
+// Load Criteria, "OK Calculate" and the same member tested again.
+TEST_P(CriteriaRoundTrip, GivesTheSameReportAndRecord)
+{
+    const CriteriaTrip& trip = GetParam();
+    WalkToReport(trip.road, trip.beam);
+    const CaptionMap report = Captions("Form5");
+    SelectMember();
+    ASSERT_TRUE(Showing("Form6"));
+    const CaptionMap record = Captions("Form6");
+    RecordToCriteria();
+    SaveCriteria("trip.CRI");
+    ASSERT_EQ(Failures(), std::vector<std::string>{}) << "while the beam was saved";
+
+    NewProgram();
+    LoadCriteria("trip.CRI", NamesEdition(trip.road));
+    Calculate(trip.beam);
+    PickAndTest(trip.road);
+    ASSERT_TRUE(Showing("Form5"));
+    EXPECT_TRUE(Differences(Captions("Form5"), report).empty())
+        << "the report after the load:\n" << Differences(Captions("Form5"), report);
+    SelectMember();
+    ASSERT_TRUE(Showing("Form6"));
+    EXPECT_TRUE(Differences(Captions("Form6"), record).empty())
+        << "the record after the load:\n" << Differences(Captions("Form6"), record);
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachGroupAndSpanType, CriteriaRoundTrip,
+    ::testing::Values(CriteriaTrip{"SawnSimpleSpan", Road::Sawn, {}},
+                      CriteriaTrip{"SawnOverhang", Road::Sawn, Overhanging()},
+                      CriteriaTrip{"GlulamTwoSpans", Road::Glulam, TwoSpans()},
+                      CriteriaTrip{"CustomWoodSimpleSpan", Road::CustomWood, {}},
+                      CriteriaTrip{"SclOverhang", Road::SclVersaLam, Overhanging()},
+                      CriteriaTrip{"CustomSclSimpleSpan", Road::CustomScl, {}},
+                      CriteriaTrip{"SteelSimpleSpan", Road::SteelW, {}},
+                      CriteriaTrip{"SteelTwoSpansWithRafterPitch", Road::SteelW, TwoRoofSpans()},
+                      CriteriaTrip{"SteelOverhangBracedAnywhere", Road::SteelW, OverhangBracedAnywhere()},
+                      CriteriaTrip{"FlitchPlateOverhang", Road::Flitch, Overhanging()}),
+    [](const ::testing::TestParamInfo<CriteriaTrip>& info) { return info.param.name; });
+
+struct RecordTrip {
+    const char* name;
+    Road road;
+    Beam beam;
+};
+
+void PrintTo(const RecordTrip& trip, std::ostream* os) { *os << trip.name; }
+
+class DataRecordRoundTrip : public RoadFixture, public ::testing::WithParamInterface<RecordTrip> {};
+
+// What a loaded record can show of a saved one: the file's fixed-width
+// texts come back without their trailing spaces, and the heading
+// "Cr Repetitive" (Label33), which the file holds no field for, shows as
+// the form was designed.
+CaptionMap AsTheFileKeepsIt(CaptionMap captions)
+{
+    captions.erase("Label33");
+    for (auto& [name, text] : captions) text.erase(text.find_last_not_of(' ') + 1);
+    return captions;
+}
+
+// The record as saved; then, in a fresh program, "Load Data&Record...".
+TEST_P(DataRecordRoundTrip, ShowsTheSavedTexts)
+{
+    const RecordTrip& trip = GetParam();
+    WalkToRecord(trip.road, trip.beam);
+    SaveRecord("trip.Dat");
+    ASSERT_TRUE(Showing("Form6"));
+    const CaptionMap saved = AsTheFileKeepsIt(Captions("Form6"));
+    ASSERT_EQ(Failures(), std::vector<std::string>{}) << "while the record was saved";
+
+    NewProgram();
+    LoadDataRecord("trip.Dat");
+    ASSERT_TRUE(Showing("Form6"));
+    const CaptionMap loaded = AsTheFileKeepsIt(Captions("Form6"));
+    EXPECT_TRUE(Differences(loaded, saved).empty()) << Differences(loaded, saved);
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfBeam, DataRecordRoundTrip,
+                         ::testing::Values(RecordTrip{"Sawn", Road::Sawn, {}},
+                                           RecordTrip{"GlulamOverhang", Road::Glulam, Overhanging()},
+                                           RecordTrip{"CustomWood", Road::CustomWood, {}},
+                                           RecordTrip{"Scl", Road::SclParallam, {}},
+                                           RecordTrip{"Steel", Road::SteelW, {}},
+                                           RecordTrip{"FlitchPlate", Road::Flitch, {}}),
+                         [](const ::testing::TestParamInfo<RecordTrip>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kelvorin::testing
