@@ -100,6 +100,14 @@ inline bool HoldsDesignCaption(std::string_view text)
     return std::regex_search(text.begin(), text.end(), design);
 }
 
+// Captions as a record file keeps them: its fixed-width texts come back
+// without their trailing spaces.
+inline std::map<std::string, std::string> WithoutTrailingSpaces(std::map<std::string, std::string> captions)
+{
+    for (auto& [name, text] : captions) text.erase(text.find_last_not_of(' ') + 1);
+    return captions;
+}
+
 class RoadFixture : public ::testing::Test {
 protected:
     platform::ScriptedPlatform platform;
@@ -453,13 +461,13 @@ protected:
         Click("Form7", "Command1");
         Click("Form7", "Command3");
     }
-    void ExpectSaved(const std::string& name, const Shown& shown)
+    void ExpectSaved(const std::string& name, const std::string& member)
     {
         const std::optional<platform::Bytes> bytes = platform.ReadFile(platform.PathOf(name));
         ASSERT_TRUE(bytes.has_value()) << name << " was not written";
         const std::string text = files::FromWindows1252(std::string(bytes->begin(), bytes->end()));
         EXPECT_FALSE(HoldsDesignCaption(text)) << name << " holds the record's design captions";
-        EXPECT_NE(text.find(shown.member), std::string::npos) << name << " does not name " << shown.member;
+        EXPECT_NE(text.find(member), std::string::npos) << name << " does not name " << member;
     }
 
     void CopyRecord(const Shown& shown)
@@ -480,7 +488,7 @@ protected:
         CopyRecord(shown);
         ExpectRecordShows(shown);
         SaveRecord("road.Dat");
-        ExpectSaved("road.Dat", shown);
+        ExpectSaved("road.Dat", shown.member);
         ExpectRecordShows(shown);
         PrintRecord(shown);
         EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";

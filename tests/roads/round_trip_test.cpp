@@ -5,6 +5,7 @@
 
 #include <map>
 #include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -115,14 +116,13 @@ void PrintTo(const RecordTrip& trip, std::ostream* os) { *os << trip.name; }
 class DataRecordRoundTrip : public RoadFixture, public ::testing::WithParamInterface<RecordTrip> {};
 
 // What a loaded record can show of a saved one: the file's fixed-width
-// texts come back without their trailing spaces, and the heading
-// "Cr Repetitive" (Label33), which the file holds no field for, shows as
-// the form was designed.
+// texts without their trailing spaces, and not the heading "Cr Repetitive"
+// (Label33), which the file holds no field for and which shows as the form
+// was designed.
 CaptionMap AsTheFileKeepsIt(CaptionMap captions)
 {
     captions.erase("Label33");
-    for (auto& [name, text] : captions) text.erase(text.find_last_not_of(' ') + 1);
-    return captions;
+    return WithoutTrailingSpaces(std::move(captions));
 }
 
 // The record as saved; then, in a fresh program, "Load Data&Record...".
