@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "records/beam_record_material.h"
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
 
@@ -194,16 +195,15 @@ void FillWoodPath(state::App& app, const wood::MemberVerdict& verdict, RecordLab
 
 void FillSteelFcColumn(state::App& app, RecordLabels& labels)
 {
-    forms::Form& criteria = app.form("Form1");
-    const bool flitch = On(criteria.Ctl("PLbutton")) || On(criteria.Ctl("DblPLbutton"));
-    if (flitch) {
+    const RecordMaterial material = MaterialInHand(app);
+    if (material == RecordMaterial::FlitchPlate) {
         labels.Set("Label70", "Wood Default");
         labels.Set("Label167", "405");
     } else {
         labels.Empty("Label70");
         labels.Empty("Label167");
     }
-    for (const char* name : {"Label59", "Label172", "Label186"}) labels.Show(name, flitch);
+    ShowFcPerpHeadings(labels.form(), material);
 }
 
 void ClearWoodRows(RecordLabels& labels)
