@@ -64,9 +64,8 @@ void ShowWoodRows(RecordLabels& labels)
 {
     labels.Hide("Label176");
     labels.Empty("Label176");
-    for (const char* name : {"Label34", "Label33", "Label32", "Label47", "Label59", "Label172", "Label186"}) {
-        labels.Show(name);
-    }
+    for (const char* name : {"Label34", "Label33", "Label32", "Label47"}) labels.Show(name);
+    ShowFcPerpHeadings(labels.form(), RecordMaterial::Wood);
     labels.Show("Label188");
     labels.Set("Label188", "Cl Stability");
     labels.Set("Label189", "Cl Stability @ OH");
