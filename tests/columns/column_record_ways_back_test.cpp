@@ -11,7 +11,6 @@
 // 7.14 in^2 of 8.36, worked in steel_column_check_test.cpp).
 
 #include <algorithm>
-#include <functional>
 #include <string_view>
 
 #include "shell/app_fixture.h"
@@ -36,6 +35,7 @@ Bytes HandFile(std::size_t length, std::uint8_t markerLow, std::uint8_t markerHi
 
 struct ColumnKind {
     const char* name;
+    bool steel;
     const char* load_menu;     // on the column criteria form
     const char* file;
     Bytes bytes;
@@ -106,6 +106,15 @@ protected:
     }
 
     // "<- &Back" and "&Goto"; open, the items under "&Goto" too.
+    void ToTheRecord(const ColumnKind& kind)
+    {
+        if (kind.steel) {
+            SteelColumnToTheRecord();
+        } else {
+            WoodColumnToTheRecord();
+        }
+    }
+
     void ExpectWaysBack(const ColumnKind& kind, bool open)
     {
         forms::Form& record = Form(kind.record);
@@ -121,26 +130,23 @@ TEST_F(ColumnRecordWaysBack, ANewColumnAfterALoadedRecordLeadsBackIntoTheRoad)
 {
     const ColumnKind kinds[] = {
         // "*.Col": marker 777 (0x0309), the load at 517.
-        {"wood", "MnuLoadWdCol", "old.Col", HandFile(1514, 0x09, 0x03, 517, "7500"),
+        {"wood", false, "MnuLoadWdCol", "old.Col", HandFile(1514, 0x09, 0x03, 517, "7500"),
          "The column data you have loaded is text", "Form19", "MnuNew", "MnuBack", "MnuSelect", "Label15", "7500",
          "20000"},
         // "*.SCo": marker 888 (0x0378), the reaction at 413.
-        {"steel", "MnuLdStlCol", "old.SCo", HandFile(1156, 0x78, 0x03, 413, "12,345"),
+        {"steel", true, "MnuLdStlCol", "old.SCo", HandFile(1156, 0x78, 0x03, 413, "12,345"),
          "The steel column data you have loaded is text", "Form23", "MnuNewColumn", "MnuCriteria", "MnuSelection",
          "Label15", "12,345", "60,000"},
     };
     for (const ColumnKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
-        const std::function<void()> toTheRecord = std::string_view(kind.name) == "wood"
-                                                      ? std::function<void()>([&] { WoodColumnToTheRecord(); })
-                                                      : std::function<void()>([&] { SteelColumnToTheRecord(); });
         StartColumns();
         LoadRecord(kind);
         ExpectWaysBack(kind, false);  // the loaded record stands alone
 
         Click(kind.record, kind.new_item);
         ASSERT_TRUE(Showing("Form18"));
-        toTheRecord();
+        ToTheRecord(kind);
         ASSERT_TRUE(Showing(kind.record));
         EXPECT_EQ(Form(kind.record).Ctl(kind.value_label).Caption(), kind.new_value);
         ExpectWaysBack(kind, true);
@@ -153,7 +159,7 @@ TEST_F(ColumnRecordWaysBack, ANewColumnAfterALoadedRecordLeadsBackIntoTheRoad)
 
         // A second new column is filled with its ways back too.
         Click(kind.record, kind.new_item);
-        toTheRecord();
+        ToTheRecord(kind);
         ExpectWaysBack(kind, true);
 
         Click(kind.record, "MnuExit");
