@@ -83,10 +83,15 @@ bool ValuesValid(state::App& app, forms::Form& form2)
     return true;
 }
 
+// The member about to be tested replaces the selection a loaded criteria
+// file brought back, so the data record is filled from this test.
+void EndSavedSelection(state::App& app) { app.selection.saved_selection_flag = false; }
+
 // The SCL check, then the report. A check that did not complete leaves
 // Form2 with the check's message and ends Load and Print.
 void DispatchScl(state::App& app, forms::Form& form2, const OkChecks& checks)
 {
+    EndSavedSelection(app);
     if (!checks.scl.calculate(app).Completed()) {
         app.session.load_and_print_flag = 0;
         return;
@@ -126,6 +131,7 @@ void TestCustomWood(state::App& app, forms::Form& form2, const OkChecks& checks)
         return Refuse(app, form2, "Text7", kTimberDepthMessage);
     }
     form2.Hide();
+    EndSavedSelection(app);
     app.session.pretest_flag = 0;
     if (!checks.wood(app).Completed()) KeepAWindow(app);
 }
