@@ -83,10 +83,6 @@ bool ValuesValid(state::App& app, forms::Form& form2)
     return true;
 }
 
-// The member about to be tested replaces the selection a loaded criteria
-// file brought back, so the data record is filled from this test.
-void EndSavedSelection(state::App& app) { app.selection.saved_selection_flag = false; }
-
 // The SCL check, then the report. A check that did not complete leaves
 // Form2 with the check's message and ends Load and Print.
 void DispatchScl(state::App& app, forms::Form& form2, const OkChecks& checks)

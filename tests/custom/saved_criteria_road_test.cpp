@@ -1,7 +1,7 @@
 // The custom values road after "Load Criteria...": a criteria file saved
 // by an earlier program, loaded into a fresh one, then "OK Calculate", the
-// values, "OK Calc", a size, "OK Test" and the report's "OK  Select
-// Member". The member tested replaces the selection the file brought back,
+// values, "OK Calc", a size, "OK Test" (or "OK Calc" alone for a round
+// timber, which it tests itself) and the report's "OK  Select Member". The member tested replaces the selection the file brought back,
 // so the data record is filled from it: its own texts, none of its design
 // captions, "<- Back" available.
 //
@@ -38,7 +38,7 @@ struct RoadCase {
     const char* name;
     std::int16_t file_group;     // the material of the saved criteria
     std::int16_t chosen_group;   // chosen after the load, or the file's
-    std::function<void(SavedCriteriaRoad&)> size;  // values, "OK Calc", the size
+    std::function<void(SavedCriteriaRoad&)> test;  // values, "OK Calc", the size, "OK Test"
     const char* member;          // the record's member line
 };
 
@@ -99,6 +99,21 @@ void CustomWoodValues(SavedCriteriaRoad& t)
     t.Click2("Wid2x");
     t.Click2("CmdEnterValues");
     t.Click2("Button22x");
+    t.Click2("CmdTest");
+}
+
+// "OK Calc" tests a round timber itself.
+void RoundTimber(SavedCriteriaRoad& t)
+{
+    t.Enter2("Text1", "1200");
+    t.Enter2("Text2", "180");
+    t.Enter2("Text3", "625");
+    t.Enter2("Text4", "1.6");
+    t.Enter2("Text5", "DF pole");
+    t.Click2("Wid6x");
+    t.Click2("Roundoption");
+    t.Enter2("Diam", "10");
+    t.Click2("CmdEnterValues");
 }
 
 void BuiltInSclProduct(SavedCriteriaRoad& t)
@@ -108,6 +123,7 @@ void BuiltInSclProduct(SavedCriteriaRoad& t)
     t.Click2("CmdEnterValues");
     ASSERT_EQ(t.Ctl2("LVLab", 1).Caption(), "(2) 1-3/4x");
     t.Click2("LVLbut", 1);
+    t.Click2("CmdTest");
 }
 
 // A custom product has no size buttons: the user types the size.
@@ -123,6 +139,7 @@ void CustomSclProduct(SavedCriteriaRoad& t)
     t.Click2("CmdEnterValues");
     t.Enter2("Text6", "(2) 1-3/4x");
     t.Enter2("Text7", "11-7/8");
+    t.Click2("CmdTest");
 }
 
 TEST_P(SavedCriteriaRoad, RecordShowsTheMemberTested)
@@ -134,8 +151,7 @@ TEST_P(SavedCriteriaRoad, RecordShowsTheMemberTested)
     if (c.chosen_group != c.file_group) forms::user::ChooseItem(Ctl("Combo1"), c.chosen_group);
     Click("Form1", "CmdOK");
     ASSERT_TRUE(Showing("Form2"));
-    c.size(*this);
-    Click2("CmdTest");
+    c.test(*this);
     ASSERT_TRUE(Showing("Form5"));
     const std::string reported = Form("Form5").Ctl("DisplayChoice").Caption();
     Click("Form5", "Command2");
@@ -154,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     AfterLoadCriteria, SavedCriteriaRoad,
     ::testing::Values(
         RoadCase{"CustomWoodValues", kCustomValues, kCustomValues, CustomWoodValues, "(2) 2x 10  Custom 1200f"},
+        RoadCase{"RoundTimber", kCustomValues, kCustomValues, RoundTimber, "10 in. Round  DF pole"},
         RoadCase{"SawnFileThenCustomWoodValues", kSawnLumber, kCustomValues, CustomWoodValues,
                  "(2) 2x 10  Custom 1200f"},
         RoadCase{"BuiltInSclProduct", kScl, kScl, BuiltInSclProduct, "(2) 1-3/4x 7-1/4  2.0E BC Versa-Lam 2800"},
