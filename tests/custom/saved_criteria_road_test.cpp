@@ -1,8 +1,9 @@
 // The custom values road after "Load Criteria...": a criteria file saved
 // by an earlier program, loaded into a fresh one, then "OK Calculate", the
 // values, "OK Calc", a size, "OK Test" (or "OK Calc" alone for a round
-// timber, which it tests itself) and the report's "OK  Select Member". The member tested replaces the selection the file brought back,
-// so the data record is filled from it: its own texts, none of its design
+// timber, which it tests itself) and the report's "OK  Select Member".
+// The member tested replaces the selection the file brought back, so the
+// data record is filled from it: its own texts, none of its design
 // captions, "<- Back" available.
 //
 // The beam: a simple span of 12 ft, 200 plf total, 120 live, NDS 2018.
@@ -36,10 +37,11 @@ class SavedCriteriaRoad;
 
 struct RoadCase {
     const char* name;
-    std::int16_t file_group;     // the material of the saved criteria
-    std::int16_t chosen_group;   // chosen after the load, or the file's
-    std::function<void(SavedCriteriaRoad&)> test;  // values, "OK Calc", the size, "OK Test"
-    const char* member;          // the record's member line
+    std::int16_t file_group;    // the material of the saved criteria
+    std::int16_t chosen_group;  // chosen after the load, or the file's
+    // Values, "OK Calc", the size, "OK Test": the road to the report.
+    std::function<void(SavedCriteriaRoad&)> test;
+    const char* member;  // the record's member line
 };
 
 void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }

@@ -45,7 +45,7 @@ struct PitchCase {
     const char* live;
     const char* pitch;
     bool dead_load_attention;  // dead load at least 85 % of the total
-    const char* next_form;  // where "OK Calculate" hands the beam on
+    const char* next_form;     // where "OK Calculate" hands the beam on
     const char* reaction1;
     const char* reaction2;
 };
