@@ -13,4 +13,9 @@ bool KeepsRecordFromFile(state::App& app, bool& on_form, std::string_view select
     return true;
 }
 
+void OpenWaysBack(forms::Form& record)
+{
+    for (const char* menu : {"backmnu", "MnuGoto"}) record.Ctl(menu).SetEnabled(true);
+}
+
 }  // namespace kelvorin::columns

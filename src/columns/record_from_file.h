@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "forms/form.h"
 #include "state/app.h"
 
 namespace kelvorin::columns {
@@ -13,5 +14,9 @@ namespace kelvorin::columns {
 // the kind's mark that its form shows such a record; the selection form on
 // the screen clears it.
 bool KeepsRecordFromFile(state::App& app, bool& on_form, std::string_view selectionForm);
+
+// A record filled for a new column leads back into the road again: a load
+// from a file greyed "<- &Back" and the whole "&Goto" menu.
+void OpenWaysBack(forms::Form& record);
 
 }  // namespace kelvorin::columns

@@ -106,6 +106,7 @@ SteelRecordFill RebuildSteelColumnRecord(state::App& app)
     forms::Form& record = app.form("Form23");
     shell::CenterFormOnScreen(app, record);
     if (KeepsRecordFromFile(app, app.printing.steel_column_record_on_form, "Form10")) return SteelRecordFill::Kept;
+    OpenWaysBack(record);
     record.Ctl("MnuSelection").SetEnabled(true);
     record.Ctl("MnuCriteria").SetEnabled(true);
     bool failed = false;

@@ -1,6 +1,17 @@
 #include "columns/wood_column_record_conditions.h"
 
+#include <utility>
+
 namespace kelvorin::columns {
+namespace {
+
+// The words the second condition line opens with.
+std::string WetAndIncisedText(bool wet, bool incised)
+{
+    return std::string(wet ? "Wet Use" : "") + (incised ? " Incised" : "");
+}
+
+}  // namespace
 
 std::string SelectionLine(const std::string& d1, const std::string& d2, const std::string& species,
                           ColumnBuild build)
@@ -38,7 +49,7 @@ std::string FirstConditionLine(const RecordConditions& conditions, const state::
 
 std::string SecondConditionLine(const RecordConditions& conditions)
 {
-    std::string line = std::string(conditions.wet ? "Wet Use" : "") + (conditions.incised ? " Incised" : "");
+    std::string line = WetAndIncisedText(conditions.wet, conditions.incised);
     const char* note = conditions.build == ColumnBuild::Nailed
                            ? "Laminate built-up nailed columns per NDS 15.3.3.1 or per local code."
                        : conditions.build == ColumnBuild::Bolted
@@ -52,6 +63,20 @@ std::string WetUseRowTitle(const RecordConditions& conditions)
 {
     if (conditions.incised) return conditions.wet ? "Cm Wet, Ci Incised" : "Ci Incised";
     return "Cm Wet Use";
+}
+
+RecordConditions ConditionsOfSecondLine(std::string_view line)
+{
+    RecordConditions conditions;
+    // "Wet Use Incised" first: "Wet Use" opens it too.
+    for (const auto& [wet, incised] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+        if (line.starts_with(WetAndIncisedText(wet, incised))) {
+            conditions.wet = wet;
+            conditions.incised = incised;
+            break;
+        }
+    }
+    return conditions;
 }
 
 }  // namespace kelvorin::columns

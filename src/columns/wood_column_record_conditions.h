@@ -4,6 +4,7 @@
 // and incising row, from the column criteria form's options.
 
 #include <string>
+#include <string_view>
 
 #include "state/nds_edition.h"
 
@@ -34,5 +35,8 @@ std::string EditionText(const state::NdsEdition& nds);
 std::string FirstConditionLine(const RecordConditions& conditions, const state::NdsEdition& nds);
 std::string SecondConditionLine(const RecordConditions& conditions);
 std::string WetUseRowTitle(const RecordConditions& conditions);
+// Wet use and incising as a record read back from its file states them: the
+// second condition line begins with them. The other conditions stay unset.
+RecordConditions ConditionsOfSecondLine(std::string_view line);
 
 }  // namespace kelvorin::columns

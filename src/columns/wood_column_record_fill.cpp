@@ -154,6 +154,7 @@ RecordFill RebuildColumnRecord(state::App& app)
         record.Unload();
         return RecordFill::Dropped;
     }
+    OpenWaysBack(record);
     record.Ctl("MnuBack").SetEnabled(true);
     record.Ctl("MnuSelect").SetEnabled(true);
     Captions captions;

@@ -163,6 +163,7 @@ void EnterCustomWood(state::App& app, forms::Form& form2, const OkChecks& checks
                                                 "increments between 5x - 14x and 5 - 20, Example: 7-1/2x, 18-1/2."
                                               : "");
     if (round) {
+        EndSavedSelection(app);
         if (!checks.wood(app).Completed()) KeepAWindow(app);
         return;
     }

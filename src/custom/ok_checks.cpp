@@ -2,6 +2,8 @@
 
 namespace kelvorin::custom {
 
+void EndSavedSelection(state::App& app) { app.selection.saved_selection_flag = false; }
+
 void KeepAWindow(state::App& app)
 {
     const forms::Form* report = app.forms().Find("Form5");

@@ -17,6 +17,10 @@ struct OkChecks {
     scl::SclEntryPoints scl;
 };
 
+// The member about to be tested replaces the selection a loaded criteria
+// file brought back, so the data record is filled from this test.
+void EndSavedSelection(state::App& app);
+
 // After a check that did not complete: the program never leaves no window,
 // so Form2 shows again unless the report or Form2 is on screen.
 void KeepAWindow(state::App& app);

@@ -87,6 +87,7 @@ bool ValuesValid(state::App& app, forms::Form& form2)
 // Form2 with the check's message and ends Load and Print.
 void DispatchScl(state::App& app, forms::Form& form2, const OkChecks& checks)
 {
+    EndSavedSelection(app);
     if (!checks.scl.calculate(app).Completed()) {
         app.session.load_and_print_flag = 0;
         return;
@@ -126,6 +127,7 @@ void TestCustomWood(state::App& app, forms::Form& form2, const OkChecks& checks)
         return Refuse(app, form2, "Text7", kTimberDepthMessage);
     }
     form2.Hide();
+    EndSavedSelection(app);
     app.session.pretest_flag = 0;
     if (!checks.wood(app).Completed()) KeepAWindow(app);
 }

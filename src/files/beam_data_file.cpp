@@ -2,6 +2,7 @@
 
 #include "files/beam_data_layout.h"
 #include "files/form_texts.h"
+#include "records/beam_record_material.h"
 
 namespace kelvorin::files {
 namespace {
@@ -40,7 +41,12 @@ void PutIntoForm(state::App& app, forms::Form& form, BeamDataRecord& r)
     const bool steel = r.steel_flag == -1;
     for (const char* name : {"Label32", "Label33", "Label47"}) form.Ctl(name).SetVisible(!steel);
     form.Ctl("Label176").SetVisible(steel);
-    form.Ctl("Label60").SetCaption(steel ? "Min Bearing Length" : "Min Bearing Area");
+    // The file keeps no caption of the bearing row nor the Fc column's
+    // headings: the material its texts name gives them, as it gave them
+    // when the record was filled.
+    const records::RecordMaterial material = records::MaterialOfSavedRecord(steel, form.Ctl("Label6").Caption());
+    form.Ctl("Label60").SetCaption(records::BearingCaption(material));
+    records::ShowFcPerpHeadings(form, material);
     form.Ctl("Label175").SetCaption(r.label175_text);
     form.Ctl("Label177").SetCaption(r.label177_text);
     form.Ctl("Label176").SetCaption(r.label176_text);

@@ -76,6 +76,13 @@ void TakeHeadingAndMaterial(state::App& app, forms::Form& f, const CriteriaRecor
     f.Ctl("INGRADE").SetValue(CheckValue(On(r.in_grade_flag)));
 }
 
+// The pitch, then its option, whose rule empties the pitch when it is off.
+void TakePitch(forms::Form& f, const CriteriaRecord& r)
+{
+    f.Ctl("Pitchtext").SetText(TextOrEmpty(r.roof_pitch));
+    f.Ctl("Roofbutton").SetValue(CheckValue(On(r.roof_pitch_adjust_flag)));
+}
+
 // Steps 10 to 17: the span type first, since its rule empties the load
 // boxes; then the hips-and-valleys boxes, span, uniform load, pitch,
 // unbraced length and steel types.
@@ -95,8 +102,7 @@ void TakeSpanTypeAndBoxes(forms::Form& f, const CriteriaRecord& r)
     f.Ctl("Span").SetText(Text(r.span_length));
     f.Ctl("UNIF").SetText(TextOrEmpty(r.uniform_total_load));
     f.Ctl("LUNIF").SetText(TextOrEmpty(r.uniform_live_load));
-    f.Ctl("Pitchtext").SetText(TextOrEmpty(r.roof_pitch));
-    f.Ctl("Roofbutton").SetValue(CheckValue(On(r.roof_pitch_adjust_flag)));
+    TakePitch(f, r);
     f.Ctl("UBLtext").SetText(Text(r.unbraced_length));
     const std::array<std::pair<const char*, std::int16_t>, 7> steel{{{"WFbutton", r.steel_w_flag},
                                                                      {"SFbutton", r.steel_s_flag},
@@ -108,13 +114,15 @@ void TakeSpanTypeAndBoxes(forms::Form& f, const CriteriaRecord& r)
     for (const auto& [name, flag] : steel) f.Ctl(name).SetValue(On(flag));
 }
 
-// Steps 18 to 21: multiple spans (whose rule empties the loads again),
-// then every load.
+// Steps 18 to 21: multiple spans, whose rule empties the loads again and
+// ends with the material's rule, which clears a steel beam's pitch option;
+// then the pitch again and every load.
 void TakeMultipleSpansAndLoads(forms::Form& f, const CriteriaRecord& r)
 {
     if (r.multi_span_flag == -1) {
         f.Ctl("Multibutton").SetValue(true);
         f.Ctl(r.two_span_flag == -1 ? "TwoSpan" : "ThreeSpan").SetValue(true);
+        TakePitch(f, r);
     }
     f.Ctl("UNIF").SetText(TextOrEmpty(r.uniform_total_load));
     f.Ctl("LUNIF").SetText(TextOrEmpty(r.uniform_live_load));

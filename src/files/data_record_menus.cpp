@@ -1,6 +1,9 @@
 #include "files/data_record_menus.h"
 
+#include <string>
+
 #include "files/beam_data_file.h"
+#include "records/blank_record.h"
 
 namespace kelvorin::files {
 namespace {
@@ -12,12 +15,11 @@ constexpr const char* kCaution =
     "may view the data record.\r\r"
     "If you haven't made any changes in form1 or form2 you may return to the data record and it will contain "
     "the correct data, as you left it, unless the Data Record was a 'text file' loaded from your hard disk.";
-constexpr const char* kBlankRecord =
-    "There is no data on the data record.\r\r"
-    "You will now be taken to a blank datarecord to load a previously saved calculation.";
-constexpr const char* kNoRecord =
-    "There is no data on the data record.\r\r"
-    "Please begin by calculating a beam or loading a Data Record.";
+const std::string kBlankRecord = std::string(records::kNoDataOnRecord) +
+                                 "\r\rYou will now be taken to a blank datarecord to load a previously saved "
+                                 "calculation.";
+const std::string kNoRecord =
+    std::string(records::kNoDataOnRecord) + "\r\rPlease begin by calculating a beam or loading a Data Record.";
 
 void ShowDataRecordForm(state::App& app)
 {

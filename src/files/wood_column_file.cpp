@@ -1,5 +1,6 @@
 #include "files/wood_column_file.h"
 
+#include "columns/wood_column_record_conditions.h"
 #include "files/notes_question.h"
 #include "files/record_label_fields.h"
 
@@ -42,6 +43,9 @@ ReadOutcome OpenColumnRecord(state::App& app)
     WoodColumnRecord record = DecodeRecord(std::move(*read.reader), WoodColumnLayout());
     forms::Form& form = app.form("Form19");
     ForEachLabelField(record, WoodColumnLayout(), [&](const std::string& label, std::string& text) { form.Ctl(label).SetCaption(text); });
+    // The file keeps no title of the wet use and incising row: the
+    // conditions it keeps give it, as they give it when the record is filled.
+    form.Ctl("Label58").SetCaption(columns::WetUseRowTitle(columns::ConditionsOfSecondLine(record.label12)));
     for (std::size_t i = 0; i < app.notes.note_lines.size(); ++i) app.notes.note_lines[i] = record.note_lines[i];
     app.printing.wood_column_from_file_flag = -1;
     app.printing.wood_column_record_on_form = true;

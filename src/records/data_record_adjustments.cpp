@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "records/beam_record_material.h"
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
 
@@ -63,9 +64,8 @@ void ShowWoodRows(RecordLabels& labels)
 {
     labels.Hide("Label176");
     labels.Empty("Label176");
-    for (const char* name : {"Label34", "Label33", "Label32", "Label47", "Label59", "Label172", "Label186"}) {
-        labels.Show(name);
-    }
+    for (const char* name : {"Label34", "Label33", "Label32", "Label47"}) labels.Show(name);
+    ShowFcPerpHeadings(labels.form(), RecordMaterial::Wood);
     labels.Show("Label188");
     labels.Set("Label188", "Cl Stability");
     labels.Set("Label189", "Cl Stability @ OH");
@@ -194,16 +194,15 @@ void FillWoodPath(state::App& app, const wood::MemberVerdict& verdict, RecordLab
 
 void FillSteelFcColumn(state::App& app, RecordLabels& labels)
 {
-    forms::Form& criteria = app.form("Form1");
-    const bool flitch = On(criteria.Ctl("PLbutton")) || On(criteria.Ctl("DblPLbutton"));
-    if (flitch) {
+    const RecordMaterial material = MaterialInHand(app);
+    if (material == RecordMaterial::FlitchPlate) {
         labels.Set("Label70", "Wood Default");
         labels.Set("Label167", "405");
     } else {
         labels.Empty("Label70");
         labels.Empty("Label167");
     }
-    for (const char* name : {"Label59", "Label172", "Label186"}) labels.Show(name, flitch);
+    ShowFcPerpHeadings(labels.form(), material);
 }
 
 void ClearWoodRows(RecordLabels& labels)

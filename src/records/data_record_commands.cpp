@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "records/blank_record.h"
 #include "records/data_record_sections.h"
 #include "records/record_dispatch.h"
 #include "report/report_status.h"
@@ -58,6 +59,7 @@ void OpenData(state::App& app)
 
 void CopyToClipboard(state::App& app)
 {
+    if (RefuseBlankBeamRecord(app)) return;
     if (app.printing.record_files.copy_beam_record_to_clipboard) {
         app.printing.record_files.copy_beam_record_to_clipboard(app);
     }

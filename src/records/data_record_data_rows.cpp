@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "records/beam_record_material.h"
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
 
@@ -103,21 +104,21 @@ void FillWeights(state::App& app, forms::Form& criteria, RecordLabels& labels)
     labels.Set("Label12", spans == 2 ? "2 Spans, each at" : spans == 3 ? "3 Spans, each at" : "Beam Span");
 }
 
-void FillBearing(state::App& app, forms::Form& criteria, RecordLabels& labels)
+// A wood member needs R / Fc' of bearing area; the steel check gave a
+// flitch plate's wood area or a rolled shape's length.
+void FillBearing(state::App& app, RecordLabels& labels)
 {
+    const RecordMaterial material = MaterialInHand(app);
     const state::BeamAnalysisResults& results = app.analysis;
-    if (app.session.steel_beam_flag == 0) {
-        const float fcPerpPrime = app.design_values.fc_perp_prime;
-        labels.Set("Label60", "Min Bearing Area");
-        labels.Set("Label71", "R1= " + Format(Quotient(results.r1, fcPerpPrime), "##0.0") + " in\u00b2");
-        labels.Set("Label133", "R2= " + Format(Quotient(results.r2, fcPerpPrime), "##0.0") + " in\u00b2");
-        return;
+    float r1 = app.steel.bearing_r1;
+    float r2 = app.steel.bearing_r2;
+    if (material == RecordMaterial::Wood) {
+        r1 = Quotient(results.r1, app.design_values.fc_perp_prime);
+        r2 = Quotient(results.r2, app.design_values.fc_perp_prime);
     }
-    const bool flitch = On(criteria.Ctl("PLbutton")) || On(criteria.Ctl("DblPLbutton"));
-    const char* unit = flitch ? " in\u00b2" : " in.";
-    labels.Set("Label60", flitch ? "Wood Bearing Area" : "Min Bearing Length");
-    labels.Set("Label71", "R1= " + Format(app.steel.bearing_r1, "##0.0") + unit);
-    labels.Set("Label133", "R2= " + Format(app.steel.bearing_r2, "##0.0") + unit);
+    labels.Set("Label60", BearingCaption(material));
+    labels.Set("Label71", "R1= " + Format(r1, "##0.0") + BearingUnit(material));
+    labels.Set("Label133", "R2= " + Format(r2, "##0.0") + BearingUnit(material));
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void FillDataRows(state::App& app, forms::Form& record)
     FillWeights(app, criteria, labels);
     labels.Set("Label68", "L / " + criteria.Ctl("MaxDefl").Text());
     labels.Set("Label69", SpanRatioText(app.analysis.deflection.defl_total_ratio));
-    FillBearing(app, criteria, labels);
+    FillBearing(app, labels);
 }
 
 }  // namespace kelvorin::records

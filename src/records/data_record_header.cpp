@@ -1,6 +1,7 @@
 // The record's header, selected member and conditions lines, and the
 // overall selection status.
 
+#include "records/beam_record_material.h"
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
 
@@ -33,8 +34,8 @@ std::string SteelSizeText(state::App& app, forms::Form& criteria)
 {
     forms::Form& report = app.form("Form5");
     std::string text = CaptionOr(report, "StlBreadthLabel") + " " + CaptionOr(report, "StlDepthLabel");
-    if (On(criteria.Ctl("PLbutton"))) return text + " in., plus 2x wood sistered each side";
-    if (On(criteria.Ctl("DblPLbutton"))) return text + " in., 2x center, plus 2x wood sistered each side";
+    if (On(criteria.Ctl("PLbutton"))) return text + std::string(kSinglePlateText);
+    if (On(criteria.Ctl("DblPLbutton"))) return text + std::string(kDoublePlateText);
     return text + " in.";
 }
 

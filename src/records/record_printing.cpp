@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/drawing_printing.h"
+#include "records/blank_record.h"
 #include "records/diagram_printing.h"
 #include "records/label_printing.h"
 #include "records/notes_lines.h"
@@ -127,6 +128,7 @@ public:
 
     PrintOutcome Run()
     {
+        if (beam() && RefuseBlankBeamRecord(app_)) return PrintOutcome::Failed;
         if (!AskAboutNotes(app_)) return PrintOutcome::Cancelled;
         const std::optional<platform::PrintSetup> setup =
             app_.platform().PrintDialog({false, 1, printer_.orientation()});
@@ -139,7 +141,6 @@ public:
         const forms::FormRuntime& runtime = app_.forms();
         if (kind_ != RecordKind::Beam && runtime.Find(TargetsOf(kind_).form) == nullptr) return Fail();
         forms::Form& record = app_.form(TargetsOf(kind_).form);
-        if (beam() && record.Ctl("Label61").Caption() == "Label61") return Fail();  // never filled
         if (beam()) record.Ctl("Label133Missing").SetVisible(true);
         CopyHeader(app_, header_, record, kind_);
         ShowPanel();

@@ -3,6 +3,8 @@
 #include <exception>
 #include <functional>
 
+#include "records/blank_record.h"
+
 namespace kelvorin::records {
 namespace {
 
@@ -79,6 +81,7 @@ SaveOutcome SaveRecordButton(state::App& app)
         header.Refresh();
         return outcome;
     }
+    if (RefuseBlankBeamRecord(app)) return SaveOutcome::NotSaved;
     CopyBeamHeader(app, header);
     forms::Form& criteria = app.form("Form1");
     criteria.Ctl("Proj").SetText(header.Ctl("Text1").Text());
@@ -99,6 +102,7 @@ SaveOutcome SaveRecordMenu(state::App& app)
     if (kind != RecordKind::Beam) {
         outcome = SaveColumn(app, header, kind);
     } else {
+        if (RefuseBlankBeamRecord(app)) return SaveOutcome::NotSaved;
         CopyBeamHeader(app, header);
         outcome = Outcome(Call(app, app.printing.record_files.save_data_record));
     }

@@ -27,8 +27,8 @@ struct SteelState {
     // depth + 0.75; exactly 0.75 means no limit.
     float steel_depth_limit = 0;
     // What the candidate list sets once per run for the later checks of a
-    // typed or stepped size: allowable stresses (psi) and the unbraced
-    // length (ft, 0 for "Any").
+    // typed or stepped size: allowable stresses (psi) and the governing
+    // unbraced length (ft; "Any" in the span's box reads 0 for the span).
     float steel_fb_lc = 0;
     std::int16_t steel_fb_lu = 0;
     std::int16_t steel_fv_allow = 0;

@@ -8,6 +8,7 @@
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/checked_math.h"
+#include "numbers/number_reading.h"
 #include "statics/criteria_validation_refusal.h"
 #include "statics/load_boxes.h"
 
@@ -58,6 +59,10 @@ Verdict CheckSpanAndOptions(forms::Form& form1)
                   "The unbraced length may not be longer than the span.\r"
                   "Either increase the span or decrease the unbraced length.",
                   "UBLtext");
+    }
+    // The box takes any text; "1.6x" must not pass as 1.6.
+    if (!Empty(form1, "Dur") && !numbers::IsNumeric(form1.Ctl("Dur").Text())) {
+        return At(form1, "Please enter a valid numeric value for the Duration of Load.", "Dur");
     }
     const double duration = BoxValue(form1, "Dur");
     if (duration == 0) {

@@ -1,7 +1,10 @@
 // The checks that need the load sums of the boxes as typed: the deflection
 // limits, and live loads that exceed their total loads.
 
+#include <string>
+
 #include "criteria/criteria_reading.h"
+#include "numbers/number_reading.h"
 #include "statics/criteria_validation.h"
 #include "statics/criteria_validation_refusal.h"
 #include "statics/load_boxes.h"
@@ -21,9 +24,16 @@ bool EmptyOrZero(forms::Form& form1, const char* box)
     return form1.Ctl(box).Text().empty() || BoxValue(form1, box) == 0;
 }
 
+// The limit boxes take any text: "36-" must not design for L / 36.
+bool NotANumber(forms::Form& form1, const char* box)
+{
+    const std::string& text = form1.Ctl(box).Text();
+    return !text.empty() && !numbers::IsNumeric(text);
+}
+
 Verdict CheckLimits(state::App& app, forms::Form& form1)
 {
-    if (EmptyOrZero(form1, "MaxDefl")) {
+    if (EmptyOrZero(form1, "MaxDefl") || NotANumber(form1, "MaxDefl")) {
         return Refusal{"Please enter a Maximum Allowable TOTAL Load (DL + LL) Deflection value.\r\r"
                        "See help or click the deflection 'On Line Help' button, (the small gray square next to 'Max "
                        "Allowable Deflection'), if you need acceptable values.",
@@ -31,7 +41,7 @@ Verdict CheckLimits(state::App& app, forms::Form& form1)
     }
     const bool live_loads = BoxValue(form1, "LUNIF") > 0 || app.loads.partial_live_load_total > 0 ||
                             app.loads.point_live_load_total > 0;
-    if (EmptyOrZero(form1, "LMaxDefl") && live_loads) {
+    if ((EmptyOrZero(form1, "LMaxDefl") && live_loads) || NotANumber(form1, "LMaxDefl")) {
         return Refusal{"Please enter a Maximum Allowable LIVE Load Deflection value.\r\r"
                        "See help or click the 'On Line Help' button, (the small gray square next to 'Max Allowable "
                        "Deflection'), if you need acceptable values.",

@@ -50,11 +50,12 @@ void FillEmptyUnbracedBoxes(forms::Form& form1)
     }
 }
 
-// ft: "Any" is 0; an overhanging beam takes the larger of its two boxes.
+// ft: an overhanging beam takes the larger of its two boxes. "Any" in the
+// span's box says the span needs no bracing, not the overhang: it reads 0
+// for the span alone, so the overhang's own length still governs.
 float UnbracedLength(forms::Form& form1)
 {
-    if (form1.Ctl("UBLtext").Text() == "Any") return 0;
-    const double span = BoxValue(form1, "UBLtext");
+    const double span = form1.Ctl("UBLtext").Text() == "Any" ? 0.0 : BoxValue(form1, "UBLtext");
     if (!IsOn(form1, "OHbutton")) return Store(span);
     const double overhang = BoxValue(form1, "CantUBLtext");
     return Store(overhang <= span ? span : overhang);

@@ -29,7 +29,7 @@ struct SteelBeam {
     // From the candidate list's run.
     float fb_lc = 0;                 // psi
     std::int16_t fb_lu = 0;          // psi
-    float unbraced_length = 0;       // ft, 0 for "Any"
+    float unbraced_length = 0;       // ft, the governing one of span and overhang
     float span = 0;                  // L, ft
     float overhang = 0;              // a, ft
     // From "OK Calculate", applied loads only.

@@ -12,7 +12,8 @@ namespace kelvorin::testing {
 namespace {
 
 // Written by hand from the table of lines, each label captioned with its
-// own name ("\t" between cells, "\n" between lines, none at the end).
+// own name but for the span, "12.0" ("\t" between cells, "\n" between
+// lines, none at the end).
 const char* const kExpected =
     "Label132\n"
     "Label133Missing\n"
@@ -27,7 +28,7 @@ const char* const kExpected =
     "\n"
     "Label139\tLabel6\n"
     "Label60\tLabel71\tLabel133\tLabel134\tLabel135\tLabel136\tLabel137\n"
-    "Label138\tLabel12\tLabel61\tLabel51\tLabel64\tLabel53\tLabel145\n"
+    "Label138\tLabel12\t12.0\tLabel51\tLabel64\tLabel53\tLabel145\n"
     "\tLabel142\tLabel143\tLabel52\tLabel62\tLabel144\tLabel63\n"
     "\tLabel56\tLabel67\tLabel55\tLabel66\tLabel130\tLabel131\n"
     "\tLabel54\tLabel65\tLabel39\tLabel168\tLabel140\tLabel141\n"
@@ -68,6 +69,8 @@ protected:
             for (forms::Control* c : record.Controls()) {
                 if (c->Kind() == forms::ControlKind::Label && c->Name().rfind("Label", 0) == 0) c->SetCaption(c->Name());
             }
+            // A span still reading "Label61" is a form that holds no record.
+            record.Ctl("Label61").SetCaption("12.0");
             record.Show();
         });
     }

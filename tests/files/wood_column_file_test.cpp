@@ -146,9 +146,11 @@ TEST_F(WoodColumnFile, RoundTripCutsAndTrimsAndKeepsTheRest)
     EXPECT_EQ(Caption("Label4"), "  leading");
     EXPECT_EQ(Caption("Sheathnote2"), "Sheathnote2");
     EXPECT_EQ(Caption("Label84"), "Label8");  // "Label84" cut to six
-    // What the file does not hold stays as the form showed it.
+    // What the file does not hold stays as the form showed it, but for the
+    // title of the wet use and incising row, which follows the loaded
+    // conditions line ("Label12" names neither).
     EXPECT_EQ(Caption("Label1"), "Heading one");
-    EXPECT_EQ(Caption("Label58"), "Ci Incised");
+    EXPECT_EQ(Caption("Label58"), "Cm Wet Use");
     EXPECT_EQ(Caption("Label8"), "cell");
     for (const std::string& line : app.notes.note_lines) EXPECT_EQ(line, "");
     EXPECT_EQ(app.printing.wood_column_from_file_flag, -1);

@@ -132,14 +132,18 @@ TEST_F(PrintCommandTest, NotesOnACalculatedBeamWithoutTheDiagramPrintBelowTheRec
     EXPECT_EQ(CountText("Bolted connection"), 1u);
 }
 
+// A record form that still shows its design span caption holds no record:
+// it is refused before the notes question and the printer dialog.
 TEST_F(PrintCommandTest, AnUnfilledRecordPrintsNothing)
 {
     Run([&] { Record().Ctl("Label61").SetCaption("Label61"); });
-    ChoosePrinter(1);
-    platform.ExpectMessage({MsgAnswer::Ok, "The data record printing was cancelled or could not be printed", "Kelvorin",
-                            platform::MsgIcon::Exclamation, {}});
+    app.notes.note_lines[0] = "Bolted connection";
+    platform.ExpectMessage({MsgAnswer::Ok, "There is no data on the data record.", "Kelvorin", platform::MsgIcon::None,
+                            platform::MsgButtons::Ok});
     EXPECT_EQ(Print(), PrintOutcome::Failed);
-    EXPECT_EQ(Count(PrintedKind::Text), 0u);
+    EXPECT_EQ(LastMessage().prompt, "There is no data on the data record.");
+    EXPECT_TRUE(platform.printDialogs().empty());
+    EXPECT_TRUE(printer().log().empty());
     EXPECT_TRUE(Showing("Form7"));
 }
 

@@ -421,3 +421,93 @@ TEST_F(ValidationTest, RefusalsAfterTheOverhangCheckFindTheSumsOfTheBoxesAsTyped
 
 }  // namespace
 }  // namespace kelvorin::testing
+
+namespace kelvorin::testing {
+namespace {
+
+constexpr const char* kTotalLimitMessage =
+    "Please enter a Maximum Allowable TOTAL Load (DL + LL) Deflection value.\r\rSee help or click the deflection "
+    "'On Line Help' button, (the small gray square next to 'Max Allowable Deflection'), if you need acceptable "
+    "values.";
+constexpr const char* kLiveLimitMessage =
+    "Please enter a Maximum Allowable LIVE Load Deflection value.\r\rSee help or click the 'On Line Help' button, "
+    "(the small gray square next to 'Max Allowable Deflection'), if you need acceptable values.";
+constexpr const char* kDurationMessage = "Please enter a valid numeric value for the Duration of Load.";
+
+// The deflection limits and the duration take any text as typed, but
+// "OK Calculate" takes only a number in full: "36-" is not L / 36, "1.6x"
+// is not a duration of 1.6.
+TEST_F(ValidationTest, LimitsAndDurationMustBeNumbersInFull)
+{
+    struct Box {
+        const char* name;
+        const char* good;
+        const char* message;
+    };
+    struct Text {
+        const char* text;
+        bool duration_warns;  // its leading number lies outside 0.9 to 2
+    };
+    const Box boxes[] = {{"MaxDefl", "240", kTotalLimitMessage},
+                         {"LMaxDefl", "360", kLiveLimitMessage},
+                         {"Dur", "1.00", kDurationMessage}};
+    const Text texts[] = {{"36-", true}, {"2'50", false}, {"2 50", true}, {"1.6x", false}, {"L/36", true}};
+    for (const Box& box : boxes) {
+        for (const Text& t : texts) {
+            SCOPED_TRACE(std::string(box.name) + " \"" + t.text + "\"");
+            Run([&] { Criteria().Show(); });
+            if (box.name == std::string("Dur") && t.duration_warns) platform.QueueAnswer(MsgAnswer::Ok);
+            Enter(box.name, t.text);
+            ASSERT_EQ(Ctl(box.name).Text(), t.text);  // the box keeps what was typed
+            app.analysis.r1_total = 7;                // from an earlier run
+            const std::size_t shown = platform.messages().size();
+            platform.QueueAnswer(MsgAnswer::Ok);
+            Calculate();
+            ASSERT_EQ(platform.messages().size(), shown + 1);
+            EXPECT_EQ(platform.messages().back().prompt, box.message);
+            EXPECT_EQ(platform.messages().back().icon, MsgIcon::None);
+            EXPECT_EQ(app.forms().ActiveControl(), &Ctl(box.name));
+            EXPECT_EQ(app.analysis.r1_total, 7);
+            EXPECT_FALSE(Loaded("Form4"));
+            EXPECT_TRUE(Showing("Form1"));
+            EXPECT_FALSE(Handed());
+            Enter(box.name, box.good);
+        }
+    }
+}
+
+// A live limit that is no number is refused even without a live load.
+TEST_F(ValidationTest, ALiveLimitThatIsNoNumberIsRefusedWithoutLiveLoad)
+{
+    Enter("UNIF", "100");
+    Enter("LUNIF", "");
+    Enter("LMaxDefl", "36-");
+    Expect(kNoLiveLoadCaution);
+    Expect(kLiveLimitMessage);
+    Calculate();
+    EXPECT_EQ(app.forms().ActiveControl(), &Ctl("LMaxDefl"));
+    EXPECT_FALSE(Handed());
+}
+
+TEST_F(ValidationTest, WholeNumbersInTheLimitAndDurationBoxesPass)
+{
+    struct Entry {
+        const char* total;
+        const char* live;
+        const char* duration;
+    };
+    for (const Entry& e : {Entry{"360", "240", "1.15"}, Entry{"240", "360", "1.00"}}) {
+        SCOPED_TRACE(std::string(e.total) + " " + e.live + " " + e.duration);
+        Run([&] { Criteria().Show(); });
+        Enter("MaxDefl", e.total);
+        Enter("LMaxDefl", e.live);
+        Enter("Dur", e.duration);
+        const std::size_t shown = platform.messages().size();
+        Calculate();
+        EXPECT_EQ(platform.messages().size(), shown);
+        EXPECT_TRUE(Handed());
+    }
+}
+
+}  // namespace
+}  // namespace kelvorin::testing

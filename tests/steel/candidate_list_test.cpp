@@ -158,8 +158,9 @@ TEST_F(CandidateListTest, ARunSetsTheValuesTheLaterChecksUse)
     EXPECT_EQ(st.steel_fv_allow, 18400);
 }
 
-// An overhanging beam: the larger unbraced length governs, unless the
-// span's box says "Any"; the overhang ends at its farthest load.
+// An overhanging beam: the larger unbraced length governs, "Any" in the
+// span's box reading 0 for the span alone; the overhang ends at its
+// farthest load.
 TEST_F(CandidateListTest, TheLargerUnbracedLengthOfAnOverhangGoverns)
 {
     Choose("OHbutton");
@@ -176,7 +177,7 @@ TEST_F(CandidateListTest, TheLargerUnbracedLengthOfAnOverhangGoverns)
     EXPECT_EQ(app.geometry.overhang_length, 4.0f);
     Box("UBLtext", "Any");
     Rebuild();
-    EXPECT_EQ(app.steel.steel_unbraced_length, 0.0f);
+    EXPECT_EQ(app.steel.steel_unbraced_length, 4.0f);
     Box("UBLtext", "6");
     Rebuild();
     EXPECT_EQ(app.steel.steel_unbraced_length, 6.0f);
