@@ -202,16 +202,19 @@ protected:
         EXPECT_NE(page.find(shown.member), std::string::npos) << "the printout does not name " << shown.member;
     }
 
+    // Copy, Print, then Save: once a column record has been loaded from a
+    // file in this program, closing the report header form after the save
+    // goes back to the column criteria form, so Save comes last.
     void ExpectEveryColumnEnd(Column kind, const ColumnShown& shown)
     {
         ExpectColumnRecordShows(kind, shown);
         CopyColumnRecord(kind, shown);
         ExpectColumnRecordShows(kind, shown);
+        PrintColumnRecord(kind, shown);
+        ExpectColumnRecordShows(kind, shown);
         const std::string file = kind == Column::Wood ? "road.Col" : "road.SCo";
         SaveColumnRecord(kind, file);
         ExpectSaved(file, shown.member);
-        ExpectColumnRecordShows(kind, shown);
-        PrintColumnRecord(kind, shown);
         EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
     }
 };
