@@ -104,7 +104,13 @@ inline bool HoldsDesignCaption(std::string_view text)
 // without their trailing spaces.
 inline std::map<std::string, std::string> WithoutTrailingSpaces(std::map<std::string, std::string> captions)
 {
-    for (auto& [name, text] : captions) text.erase(text.find_last_not_of(' ') + 1);
+    static const std::string hidden = " (hidden)";
+    for (auto& [name, text] : captions) {
+        const bool shown = !text.ends_with(hidden);
+        if (!shown) text.erase(text.size() - hidden.size());
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (!shown) text += hidden;
+    }
     return captions;
 }
 
@@ -494,7 +500,9 @@ protected:
         EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
     }
 
-    // Every label's and panel's caption of a form, by name and index.
+    // Every label's and panel's caption of a form, by name and index; a
+    // hidden text with " (hidden)" after it (an empty one shows nothing
+    // either way).
     std::map<std::string, std::string> Captions(std::string_view form)
     {
         std::map<std::string, std::string> captions;
@@ -502,7 +510,8 @@ protected:
             if (control->Kind() != forms::ControlKind::Label && control->Kind() != forms::ControlKind::Panel) continue;
             std::string key = control->Name();
             if (control->Index() >= 0) key += "(" + std::to_string(control->Index()) + ")";
-            captions[key] = control->Caption();
+            const std::string& text = control->Caption();
+            captions[key] = text + (control->Visible() || text.empty() ? "" : " (hidden)");
         }
         return captions;
     }

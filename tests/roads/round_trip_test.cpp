@@ -109,6 +109,9 @@ struct RecordTrip {
     const char* name;
     Road road;
     Beam beam;
+    // Loaded with the record form's own File > Load over a steel beam's
+    // record, not from the criteria form.
+    bool over_a_steel_record = false;
 };
 
 void PrintTo(const RecordTrip& trip, std::ostream* os) { *os << trip.name; }
@@ -125,7 +128,8 @@ CaptionMap AsTheFileKeepsIt(CaptionMap captions)
     return WithoutTrailingSpaces(std::move(captions));
 }
 
-// The record as saved; then, in a fresh program, "Load Data&Record...".
+// The record as saved; then, in a fresh program, "Load Data&Record..." (or
+// the record form's own load over another record).
 TEST_P(DataRecordRoundTrip, ShowsTheSavedTexts)
 {
     const RecordTrip& trip = GetParam();
@@ -136,7 +140,13 @@ TEST_P(DataRecordRoundTrip, ShowsTheSavedTexts)
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "while the record was saved";
 
     NewProgram();
-    LoadDataRecord("trip.Dat");
+    if (trip.over_a_steel_record) {
+        WalkToRecord(Road::SteelW);
+        platform.QueueFileChoice("trip.Dat");
+        Click("Form6", "MnuOpenData");
+    } else {
+        LoadDataRecord("trip.Dat");
+    }
     ASSERT_TRUE(Showing("Form6"));
     const CaptionMap loaded = AsTheFileKeepsIt(Captions("Form6"));
     EXPECT_TRUE(Differences(loaded, saved).empty()) << Differences(loaded, saved);
@@ -149,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfBeam, DataRecordRoundTrip,
                                            RecordTrip{"CustomWood", Road::CustomWood, {}},
                                            RecordTrip{"Scl", Road::SclParallam, {}},
                                            RecordTrip{"Steel", Road::SteelW, {}},
-                                           RecordTrip{"FlitchPlate", Road::Flitch, {}}),
+                                           RecordTrip{"FlitchPlate", Road::Flitch, {}},
+                                           RecordTrip{"SawnOverASteelRecord", Road::Sawn, {}, true}),
                          [](const ::testing::TestParamInfo<RecordTrip>& info) { return info.param.name; });
 
 }  // namespace
