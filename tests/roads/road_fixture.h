@@ -57,11 +57,6 @@ inline bool IsScl(Road road)
 // Loading a criteria file of the wood groups names the edition it was
 // saved under; SCL and steel files do not.
 inline bool NamesEdition(Road road) { return !IsSteel(road) && !IsScl(road); }
-inline bool ThroughCustomValues(Road road)
-{
-    return road == Road::CustomWood || road == Road::SclVersaLam || road == Road::SclParallam ||
-           road == Road::CustomScl;
-}
 
 enum class SpanType { Simple, Overhang, TwoSpans };
 
@@ -423,6 +418,7 @@ protected:
         EXPECT_EQ(design, "") << "labels showing their design captions";
         EXPECT_EQ(record.Ctl("Label5").Caption(), shown.member);
         EXPECT_EQ(Inches(record.Ctl("Label18").Caption()), Inches(shown.total_defl)) << "total load deflection";
+        EXPECT_EQ(Inches(record.Ctl("Label106").Caption()), Inches(shown.live_defl)) << "live load deflection";
         EXPECT_TRUE(record.Ctl("backmnu").Enabled()) << "\"<- Back\" is greyed";
     }
 
