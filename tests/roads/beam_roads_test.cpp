@@ -1,8 +1,8 @@
 // Every beam road after every start a user takes: each row is a fresh
 // program, driven through the forms' own buttons and menus, ending in the
-// data record, which must show the member and deflection the test report
+// data record, which must show the member and deflections the test report
 // showed just before, with none of its design captions, "<- Back" open;
-// then Print, Save Data Record and Copy to Clipboard, each holding that
+// then Copy to Clipboard, Save Data Record and Print, each holding that
 // record, with their success message and no other.
 
 #include <ostream>

@@ -3,8 +3,8 @@
 // start afresh at any time over the same platform (the same files): the
 // criteria form, "OK Calculate", the selection, custom values or steel
 // form, "OK Test", the test report and "OK  Select Member"; the files a
-// user saves and loads on the way; and the data record's own ends (Print,
-// Save Data Record, Copy to Clipboard), each checked against the report
+// user saves and loads on the way; and the data record's own ends (Copy to
+// Clipboard, Save Data Record, Print), each checked against the report
 // that was shown just before.
 //
 // Message boxes the road is known to show are scripted with their answers;
