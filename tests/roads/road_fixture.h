@@ -71,7 +71,9 @@ struct Beam {
     std::string pitch;           // "Rafter Pitch DL Adjust" with this pitch
     std::string unbraced = "6";  // steel: the span's unbraced length
     std::string overhang_unbraced;
-    std::string caution;  // the caution "OK Calculate" shows for this beam
+    std::string caution;      // the caution "OK Calculate" shows for this beam
+    std::string duration;     // "Duration of Load", when not the default
+    std::string steel_family = "WFbutton";  // the steel road's shape family
 };
 
 // What the test report showed for the member: the record must say the same.
@@ -196,7 +198,7 @@ protected:
         if (IsSteel(road)) group = kSteel;
         forms::Control& list = Ctl("Form1", "Combo1");
         if (list.ListIndex() != group) forms::user::ChooseItem(list, group);
-        if (road == Road::SteelW) Click("Form1", "WFbutton");
+        if (road == Road::SteelW) Click("Form1", beam.steel_family);
         if (road == Road::Flitch) Click("Form1", "PLbutton");
         if (beam.span == SpanType::Overhang) Click("Form1", "OHbutton");
         if (beam.span == SpanType::TwoSpans) {
@@ -213,6 +215,7 @@ protected:
             Enter("Form1", "BEGP", "0", 3);
             Enter("Form1", "ENDP", beam.overhang, 3);
         }
+        if (!beam.duration.empty()) Enter("Form1", "Dur", beam.duration);
         if (!beam.pitch.empty()) {
             if (!Ctl("Form1", "Roofbutton").IsChecked()) Click("Form1", "Roofbutton");
             Enter("Form1", "Pitchtext", beam.pitch);

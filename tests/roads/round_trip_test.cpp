@@ -50,6 +50,19 @@ Beam TwoRoofSpans()
     beam.caution = "Attention:  Your Dead Load is large relative to the total load.";
     return beam;
 }
+Beam ChannelTwoRoofSpans()
+{
+    Beam beam = TwoRoofSpans();
+    beam.steel_family = "CFbutton";
+    return beam;
+}
+// A load duration of 0.90, which the file keeps as the number 0.9.
+Beam LongTermLoad()
+{
+    Beam beam;
+    beam.duration = "0.90";
+    return beam;
+}
 // "Any" in the span's unbraced-length box; the 5 ft overhang unbraced over
 // 4.5 ft, which governs the beam's bracing. The file keeps "Any" as 0.
 Beam OverhangBracedAnywhere()
@@ -94,6 +107,7 @@ TEST_P(CriteriaRoundTrip, GivesTheSameReportAndRecord)
 INSTANTIATE_TEST_SUITE_P(
     EachGroupAndSpanType, CriteriaRoundTrip,
     ::testing::Values(CriteriaTrip{"SawnSimpleSpan", Road::Sawn, {}},
+                      CriteriaTrip{"SawnLongTermLoad", Road::Sawn, LongTermLoad()},
                       CriteriaTrip{"SawnOverhang", Road::Sawn, Overhanging()},
                       CriteriaTrip{"GlulamTwoSpans", Road::Glulam, TwoSpans()},
                       CriteriaTrip{"CustomWoodSimpleSpan", Road::CustomWood, {}},
@@ -101,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CriteriaTrip{"CustomSclSimpleSpan", Road::CustomScl, {}},
                       CriteriaTrip{"SteelSimpleSpan", Road::SteelW, {}},
                       CriteriaTrip{"SteelTwoSpansWithRafterPitch", Road::SteelW, TwoRoofSpans()},
+                      CriteriaTrip{"ChannelTwoSpansWithRafterPitch", Road::SteelW, ChannelTwoRoofSpans()},
                       CriteriaTrip{"SteelOverhangBracedAnywhere", Road::SteelW, OverhangBracedAnywhere()},
                       CriteriaTrip{"FlitchPlateOverhang", Road::Flitch, Overhanging()}),
     [](const ::testing::TestParamInfo<CriteriaTrip>& info) { return info.param.name; });
