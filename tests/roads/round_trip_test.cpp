@@ -20,6 +20,7 @@ struct CriteriaTrip {
     const char* name;
     Road road;
     Beam beam;
+    const char* reactions = nullptr;  // the report's total load reactions, worked by hand
 };
 
 // A failing case names itself rather than dumping its bytes.
@@ -39,7 +40,12 @@ Beam TwoSpans()
 }
 // Two spans of 10.71 ft under 467 plf, 61 plf of it live, on a roof of
 // pitch 6: the dead load 406 plf is multiplied by the slope factor
-// sqrt(12^2 + 6^2) / 12 = 1.118.
+// sqrt(12^2 + 6^2) / 12 = 1.1180. Two equal spans: R1 = 3/8 w L, R2 =
+// 10/8 w L; with the 9 plf of the W 6x9 the list offers first,
+// w = 406 x 1.1180 + 61 + 9 = 523.9 plf: R1 = 0.375 x 523.9 x 10.71 =
+// 2,104 lb, R2 = 1.25 x 523.9 x 10.71 = 7,014 lb. (Without the slope
+// factor w = 476 plf: 1,912 and 6,372 lb.)
+constexpr const char* kRoofSpanReactions = "Reactions: R1 TL = 2104   R2 TL = 7014";
 Beam TwoRoofSpans()
 {
     Beam beam = TwoSpans();
@@ -82,6 +88,9 @@ TEST_P(CriteriaRoundTrip, GivesTheSameReportAndRecord)
 {
     const CriteriaTrip& trip = GetParam();
     WalkToReport(trip.road, trip.beam);
+    if (trip.reactions != nullptr) {
+        EXPECT_EQ(Caption("Form5", "Label15"), trip.reactions) << "as saved";
+    }
     const CaptionMap report = Captions("Form5");
     SelectMember();
     ASSERT_TRUE(Showing("Form6"));
@@ -95,6 +104,9 @@ TEST_P(CriteriaRoundTrip, GivesTheSameReportAndRecord)
     Calculate(trip.beam);
     PickAndTest(trip.road);
     ASSERT_TRUE(Showing("Form5"));
+    if (trip.reactions != nullptr) {
+        EXPECT_EQ(Caption("Form5", "Label15"), trip.reactions) << "as loaded";
+    }
     EXPECT_TRUE(Differences(Captions("Form5"), report).empty())
         << "the report after the load:\n" << Differences(Captions("Form5"), report);
     SelectMember();
@@ -114,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CriteriaTrip{"SclOverhang", Road::SclVersaLam, Overhanging()},
                       CriteriaTrip{"CustomSclSimpleSpan", Road::CustomScl, {}},
                       CriteriaTrip{"SteelSimpleSpan", Road::SteelW, {}},
-                      CriteriaTrip{"SteelTwoSpansWithRafterPitch", Road::SteelW, TwoRoofSpans()},
+                      CriteriaTrip{"SteelTwoSpansWithRafterPitch", Road::SteelW, TwoRoofSpans(), kRoofSpanReactions},
                       CriteriaTrip{"ChannelTwoSpansWithRafterPitch", Road::SteelW, ChannelTwoRoofSpans()},
                       CriteriaTrip{"SteelOverhangBracedAnywhere", Road::SteelW, OverhangBracedAnywhere()},
                       CriteriaTrip{"FlitchPlateOverhang", Road::Flitch, Overhanging()}),
