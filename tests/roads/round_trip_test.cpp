@@ -21,6 +21,7 @@ struct CriteriaTrip {
     Road road;
     Beam beam;
     const char* reactions = nullptr;  // the report's total load reactions, worked by hand
+    const char* steel_fb = nullptr;   // the record's allowable bending stress, worked by hand
 };
 
 // A failing case names itself rather than dumping its bytes.
@@ -71,6 +72,11 @@ Beam LongTermLoad()
 }
 // "Any" in the span's unbraced-length box; the 5 ft overhang unbraced over
 // 4.5 ft, which governs the beam's bracing. The file keeps "Any" as 0.
+// The W 6x9 the list offers first (bf = 3.94 in.) has Lc = 76 bf / sqrt(Fy)
+// = 76 x 3.94 / 6 = 49.9 in. = 4.2 ft: 4.5 ft is beyond it, so Fb =
+// 0.60 Fy = 0.60 x 36,000 = 21,600 psi (fully braced it would be 0.66 Fy,
+// 23,760 psi).
+constexpr const char* kOverhangBracedFb = "21600";
 Beam OverhangBracedAnywhere()
 {
     Beam beam = Overhanging();
@@ -94,6 +100,9 @@ TEST_P(CriteriaRoundTrip, GivesTheSameReportAndRecord)
     const CaptionMap report = Captions("Form5");
     SelectMember();
     ASSERT_TRUE(Showing("Form6"));
+    if (trip.steel_fb != nullptr) {
+        EXPECT_EQ(Caption("Form6", "Label24"), trip.steel_fb) << "as saved";
+    }
     const CaptionMap record = Captions("Form6");
     RecordToCriteria();
     SaveCriteria("trip.CRI");
@@ -111,6 +120,9 @@ TEST_P(CriteriaRoundTrip, GivesTheSameReportAndRecord)
         << "the report after the load:\n" << Differences(Captions("Form5"), report);
     SelectMember();
     ASSERT_TRUE(Showing("Form6"));
+    if (trip.steel_fb != nullptr) {
+        EXPECT_EQ(Caption("Form6", "Label24"), trip.steel_fb) << "as loaded";
+    }
     EXPECT_TRUE(Differences(Captions("Form6"), record).empty())
         << "the record after the load:\n" << Differences(Captions("Form6"), record);
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
@@ -128,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CriteriaTrip{"SteelSimpleSpan", Road::SteelW, {}},
                       CriteriaTrip{"SteelTwoSpansWithRafterPitch", Road::SteelW, TwoRoofSpans(), kRoofSpanReactions},
                       CriteriaTrip{"ChannelTwoSpansWithRafterPitch", Road::SteelW, ChannelTwoRoofSpans()},
-                      CriteriaTrip{"SteelOverhangBracedAnywhere", Road::SteelW, OverhangBracedAnywhere()},
+                      CriteriaTrip{"SteelOverhangBracedAnywhere", Road::SteelW, OverhangBracedAnywhere(), nullptr,
+                                   kOverhangBracedFb},
                       CriteriaTrip{"FlitchPlateOverhang", Road::Flitch, Overhanging()}),
     [](const ::testing::TestParamInfo<CriteriaTrip>& info) { return info.param.name; });
 
