@@ -5,6 +5,13 @@
 #include <qdrawutil.h>
 
 namespace kelvorin::gui {
+namespace {
+
+// The raised edge of a classic window border: a light and a dark line on
+// each side.
+constexpr int kEdgePixels = 2;
+
+}  // namespace
 
 FormWindow::FormWindow(Hooks hooks)
     : QWidget(nullptr, Qt::Window), hooks_(std::move(hooks)), menu_bar_(new QMenuBar(this)), client_(new QWidget(this))
@@ -20,14 +27,6 @@ int FormWindow::MenuBarHeight() const
 {
     return menu_bar_->isVisibleTo(this) ? menu_bar_->sizeHint().height() : 0;
 }
-
-namespace {
-
-// The raised edge of a classic window border: a light and a dark line on
-// each side.
-constexpr int kEdgePixels = 2;
-
-}  // namespace
 
 void FormWindow::SetEdge(bool drawn)
 {
