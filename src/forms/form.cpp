@@ -187,6 +187,18 @@ void Form::SetControlBox(bool shown)
     Changed();
 }
 
+void Form::SetMinButton(bool shown)
+{
+    p_.min_button = shown;
+    Changed();
+}
+
+void Form::SetMaxButton(bool shown)
+{
+    p_.max_button = shown;
+    Changed();
+}
+
 void Form::SetBackColor(OptionalColor color)
 {
     if (color == p_.back_color) return;

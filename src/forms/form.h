@@ -37,6 +37,10 @@ struct FormProperties {
     MousePointer mouse_pointer = MousePointer::Default;
     FormBorder border = FormBorder::FixedSingle;
     bool control_box = true;
+    // The title bar's minimise and maximise buttons, shown with the control
+    // box where the border allows them (see the view).
+    bool min_button = true;
+    bool max_button = true;
     OptionalColor back_color;
     bool key_preview = false;
     Control* default_button = nullptr;  // the command button Enter presses
@@ -99,6 +103,10 @@ public:
     void SetBorder(FormBorder border);
     bool ControlBox() const { return p_.control_box; }
     void SetControlBox(bool shown);
+    bool MinButton() const { return p_.min_button; }
+    void SetMinButton(bool shown);
+    bool MaxButton() const { return p_.max_button; }
+    void SetMaxButton(bool shown);
     const OptionalColor& BackColor() const { return p_.back_color; }
     void SetBackColor(OptionalColor color);
     bool KeyPreview() const { return p_.key_preview; }

@@ -29,15 +29,21 @@ Qt::WindowStates StateFor(forms::WindowState state)
 
 }  // namespace
 
+bool HasTitleBar(const forms::Form& form)
+{
+    return form.Border() != forms::FormBorder::None && (form.ControlBox() || !form.Caption().empty());
+}
+
 Qt::WindowFlags WindowFlagsFor(const forms::Form& form)
 {
-    if (form.Border() == forms::FormBorder::None) return Qt::Window | Qt::FramelessWindowHint;
+    if (!HasTitleBar(form)) return Qt::Window | Qt::FramelessWindowHint;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const bool sizable = form.Border() == forms::FormBorder::Sizable;
     if (form.ControlBox()) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (sizable) flags |= Qt::WindowMinMaxButtonsHint;
-        if (form.Border() == forms::FormBorder::FixedSingle) flags |= Qt::WindowMinimizeButtonHint;
+        // A dialog border takes neither button; only a sizable window grows.
+        if (form.MinButton() && form.Border() != forms::FormBorder::FixedDialog) flags |= Qt::WindowMinimizeButtonHint;
+        if (form.MaxButton() && sizable) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (!sizable) flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
@@ -53,6 +59,9 @@ void SyncWindowFlags(FormWindow& window, Qt::WindowFlags flags)
 void SyncFormGeometry(FormWindow& window, const forms::Form& form, const TwipsScale& scale)
 {
     window.MenuBar().setVisible(form.HasMenu());
+    // Without a title bar the window manager draws no frame either: a
+    // bordered form draws its own edge.
+    window.SetEdge(!HasTitleBar(form) && form.Border() != forms::FormBorder::None);
     const QSize client(std::max(0, scale.ToPixels(form.ScaleWidth())), std::max(0, scale.ToPixels(form.ScaleHeight())));
     window.SetClientSize(client, form.Border() != forms::FormBorder::Sizable);
     const QPoint place = ScreenOrigin() + QPoint(scale.ToPixels(form.Left()), scale.ToPixels(form.Top()));
@@ -61,8 +70,7 @@ void SyncFormGeometry(FormWindow& window, const forms::Form& form, const TwipsSc
     // put its client area there, a title bar too low (a form its
     // activation centres): place the frame itself then.
     QWindow* handle = window.windowHandle();
-    if (handle != nullptr && window.isVisible() && handle->frameMargins().isNull() &&
-        form.Border() != forms::FormBorder::None) {
+    if (handle != nullptr && window.isVisible() && handle->frameMargins().isNull() && HasTitleBar(form)) {
         handle->setFramePosition(place);
     } else {
         window.move(place);

@@ -10,6 +10,11 @@
 
 namespace kelvorin::gui {
 
+// A form has a title bar unless it has no border, or neither a control box
+// nor a caption (a bare panel such as the busy form).
+bool HasTitleBar(const forms::Form& form);
+// The window frame the form's design gives: title bar, control box, the
+// minimise and maximise buttons, a fixed or sizable border.
 Qt::WindowFlags WindowFlagsFor(const forms::Form& form);
 // New flags hide a window: one on screen is shown again.
 void SyncWindowFlags(FormWindow& window, Qt::WindowFlags flags);

@@ -1,8 +1,17 @@
 #include "gui/form_window.h"
 
 #include <QCloseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace kelvorin::gui {
+namespace {
+
+// The raised edge of a classic window border: a light and a dark line on
+// each side.
+constexpr int kEdgePixels = 2;
+
+}  // namespace
 
 FormWindow::FormWindow(Hooks hooks)
     : QWidget(nullptr, Qt::Window), hooks_(std::move(hooks)), menu_bar_(new QMenuBar(this)), client_(new QWidget(this))
@@ -19,9 +28,16 @@ int FormWindow::MenuBarHeight() const
     return menu_bar_->isVisibleTo(this) ? menu_bar_->sizeHint().height() : 0;
 }
 
+void FormWindow::SetEdge(bool drawn)
+{
+    edge_ = drawn ? kEdgePixels : 0;
+    LayOut();
+    update();
+}
+
 void FormWindow::SetClientSize(const QSize& size, bool fixed)
 {
-    const QSize outer(size.width(), size.height() + MenuBarHeight());
+    const QSize outer(size.width() + 2 * edge_, size.height() + MenuBarHeight() + 2 * edge_);
     if (fixed) {
         setFixedSize(outer);
     } else {
@@ -35,8 +51,17 @@ void FormWindow::SetClientSize(const QSize& size, bool fixed)
 void FormWindow::LayOut()
 {
     const int bar = MenuBarHeight();
-    menu_bar_->setGeometry(0, 0, width(), bar);
-    client_->setGeometry(0, bar, width(), height() - bar);
+    const int inner = width() - 2 * edge_;
+    menu_bar_->setGeometry(edge_, edge_, inner, bar);
+    client_->setGeometry(edge_, edge_ + bar, inner, height() - bar - 2 * edge_);
+}
+
+void FormWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (edge_ == 0) return;
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

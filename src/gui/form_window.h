@@ -30,8 +30,12 @@ public:
     FormMenus& Menus() { return *menus_; }
     // The menu bar's height while it shows, else 0.
     int MenuBarHeight() const;
-    // Sizes the window for a client area of that size below the menu bar.
+    // Sizes the window for a client area of that size below the menu bar
+    // (and inside the edge, when the window draws one).
     void SetClientSize(const QSize& size, bool fixed);
+    // A raised edge drawn by the window itself, for a bordered form that the
+    // window manager frames with nothing.
+    void SetEdge(bool drawn);
     // Lets Qt close the window: the program has ended.
     void AllowClose() { close_allowed_ = true; }
 
@@ -39,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void LayOut();
@@ -48,6 +53,7 @@ private:
     QWidget* client_;
     std::unique_ptr<FormMenus> menus_;
     bool close_allowed_ = false;
+    int edge_ = 0;  // pixels on each side
 };
 
 }  // namespace kelvorin::gui

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "gui/control_widgets.h"
 #include "gui/form_sync.h"
 #include "gui/model_widgets.h"
+#include "gui/paint_now.h"
 
 namespace kelvorin::gui {
 
@@ -228,14 +228,7 @@ void QtFormView::FormActivated(forms::Form& form)
 void QtFormView::FormRefresh(forms::Form& form)
 {
     // Calculations run without giving Qt its events: paint now.
-    FormWindow* window = WindowOf(form);
-    if (window == nullptr) return;
-    window->repaint();
-    // A window shown a moment ago may not be exposed yet (X11), and then
-    // paints nothing. Let the window system's expose, paint and layout
-    // events through; user input waits, and the program has no timers, so
-    // none of its own handlers can run here.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (FormWindow* window = WindowOf(form)) PaintNow(*window);
 }
 
 void QtFormView::SyncForm(forms::Form& form, bool force)
@@ -243,12 +236,14 @@ void QtFormView::SyncForm(forms::Form& form, bool force)
     FormRecord* record = RecordOf(form);
     if (record == nullptr) return;
     const Qt::WindowFlags flags = WindowFlagsFor(form);
-    if (force || flags != record->flags) {
+    // A frame that comes or goes changes where the client area stands.
+    const bool reframed = force || flags != record->flags;
+    if (reframed) {
         record->flags = flags;
         SyncWindowFlags(*record->window, flags);
     }
     const std::array<float, 4> geometry{form.Left(), form.Top(), form.Width(), form.Height()};
-    if (force || geometry != record->geometry || form.HasMenu() != record->menu) {
+    if (reframed || geometry != record->geometry || form.HasMenu() != record->menu) {
         record->geometry = geometry;
         record->menu = form.HasMenu();
         SyncFormGeometry(*record->window, form, scale_);

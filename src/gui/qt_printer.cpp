@@ -1,12 +1,10 @@
 #include "gui/qt_printer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -110,19 +108,7 @@ bool QtPrinter::SelectPrinter(const std::string& name)
 // The families the system has, with "Arial" listed where it resolves to a
 // metric-compatible face, so that a printout laid out for Arial keeps its
 // widths on a machine without Arial itself.
-std::vector<std::string> QtPrinter::FontNames() const
-{
-    std::vector<std::string> names = ToStrings(QFontDatabase::families());
-    const bool listed = std::find(names.begin(), names.end(), "Arial") != names.end();
-    if (!listed && ArialIsMetricCompatible()) names.insert(names.begin(), "Arial");
-    return names;
-}
-
-bool QtPrinter::ArialIsMetricCompatible()
-{
-    const QString face = QFontInfo(QFont(QStringLiteral("Arial"))).family();
-    return face == QStringLiteral("Liberation Sans") || face == QStringLiteral("Arimo");
-}
+std::vector<std::string> QtPrinter::InstalledFontFamilies() const { return ToStrings(QFontDatabase::families()); }
 
 bool QtPrinter::DrawText(double x, double y, const std::string& text)
 {

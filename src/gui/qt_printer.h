@@ -37,9 +37,7 @@ public:
     std::vector<std::string> PrinterNames() const override;
     std::string DeviceName() const override;
     bool SelectPrinter(const std::string& name) override;
-    std::vector<std::string> FontNames() const override;
-    // Whether "Arial" resolves to a face with Arial's metrics.
-    static bool ArialIsMetricCompatible();
+    std::vector<std::string> InstalledFontFamilies() const override;
 
 protected:
     bool DrawText(double x, double y, const std::string& text) override;

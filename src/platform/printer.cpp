@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include "platform/font_twins.h"
+
 namespace kelvorin::platform {
 
 void Printer::SetOrigin(double dx, double dy)
@@ -63,6 +65,8 @@ bool Printer::KillDoc()
     ReturnHome();
     return abandoned;
 }
+
+std::vector<std::string> Printer::FontNames() const { return WithKnownNames(InstalledFontFamilies()); }
 
 void Printer::ReturnHome()
 {

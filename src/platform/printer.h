@@ -92,8 +92,11 @@ public:
     virtual std::vector<std::string> PrinterNames() const = 0;
     virtual std::string DeviceName() const = 0;
     virtual bool SelectPrinter(const std::string& name) = 0;
-    // The font families the printer can print.
-    virtual std::vector<std::string> FontNames() const = 0;
+    // The font families the printer can print, by the names users know:
+    // "Arial" where a family with its metrics prints in its place.
+    std::vector<std::string> FontNames() const;
+    // The font families installed for the printer.
+    virtual std::vector<std::string> InstalledFontFamilies() const = 0;
 
 protected:
     // Drawing at paper coordinates (origin already applied), in twips.

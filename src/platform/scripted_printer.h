@@ -42,6 +42,7 @@ public:
     // Paper size in portrait, twips.
     void SetPaperSize(double width, double height);
     void SetPrinters(std::vector<std::string> names, std::string current);
+    // The installed font families.
     void SetFonts(std::vector<std::string> names);
     // The nth call of the step from now on fails (1 = the next call).
     void FailStep(PrinterStep step, int nth = 1);
@@ -60,7 +61,7 @@ public:
     std::vector<std::string> PrinterNames() const override { return printers_; }
     std::string DeviceName() const override { return current_; }
     bool SelectPrinter(const std::string& name) override;
-    std::vector<std::string> FontNames() const override { return fonts_; }
+    std::vector<std::string> InstalledFontFamilies() const override { return fonts_; }
 
 protected:
     bool DrawText(double x, double y, const std::string& text) override;

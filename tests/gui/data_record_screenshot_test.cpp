@@ -3,6 +3,7 @@
 // (no printer installed), turned into a PNG to look at.
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -112,15 +113,19 @@ TEST_F(DataRecordViewTest, ABeamRecordPrintsToAPdfPage)
     EXPECT_TRUE(QFileInfo::exists(png + ".png"));
 }
 
-TEST(QtPrinterFonts, ArialIsListedWhereItMapsToAMetricCompatibleFace)
+// Where Arial is not installed but Liberation Sans is (a Debian desktop),
+// the printer offers "Arial", and a page set in it prints in Liberation Sans.
+TEST(QtPrinterFonts, ArialIsListedWhereLiberationSansPrintsInItsPlace)
 {
     QtApp();
     QtPrinter printer;
-    const std::vector<std::string> fonts = printer.FontNames();
-    if (QtPrinter::ArialIsMetricCompatible()) {
-        EXPECT_NE(std::find(fonts.begin(), fonts.end(), "Arial"), fonts.end());
-    }
-    EXPECT_FALSE(fonts.empty());
+    const std::vector<std::string> installed = printer.InstalledFontFamilies();
+    const auto has = [](const std::vector<std::string>& fonts, const char* name) {
+        return std::find(fonts.begin(), fonts.end(), name) != fonts.end();
+    };
+    if (has(installed, "Arial") || !has(installed, "Liberation Sans")) GTEST_SKIP() << "not a machine without Arial";
+    EXPECT_TRUE(has(printer.FontNames(), "Arial"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
 }
 
 // With no printer installed the print dialog offers the PDF file; the copies

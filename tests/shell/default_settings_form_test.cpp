@@ -237,6 +237,46 @@ TEST_F(DefaultSettingsTest, FontListSelectsThePrintFontExactlyAndArialForNone)
     }
 }
 
+// A Debian machine without Arial: Liberation Sans, Arial's metric twin,
+// prints a page set in "Arial", so the box names the font in force as the
+// user knows it, and a family chosen from the list is the print font.
+TEST_F(DefaultSettingsTest, FontBoxNamesArialWhereLiberationSansPrintsInItsPlace)
+{
+    const std::vector<std::string> installed = {"DejaVu Sans", "DejaVu Serif", "Liberation Sans"};
+    struct Case {
+        const char* name;
+        std::string printFont;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Arial chosen", "Arial", "Arial"},
+        {"none chosen: Arial", "", "Arial"},
+        {"an installed family chosen", "DejaVu Serif", "DejaVu Serif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedPlatform fresh;
+        fresh.scriptedPrinter().SetFonts(installed);
+        state::App run{fresh};
+        ASSERT_TRUE(platform::WriteLocalFile(shell::DefaultsFilePath(fresh), BlankValidLayout().bytes()));
+        run.forms().Run([&run] {
+            run.form("Form1").Show();
+            run.form("Form13").Unload();
+        });
+        run.report.print_font_name = c.printFont;
+
+        run.forms().Run([&run] { run.form("Form13").Show(); });
+        forms::Control& fonts = run.form("Form13").Ctl("FontCombo");
+        EXPECT_EQ(fonts.List(), (std::vector<std::string>{"Arial", "DejaVu Sans", "DejaVu Serif", "Liberation Sans"}));
+        EXPECT_EQ(fonts.Text(), c.shown);
+        EXPECT_EQ(run.report.print_font_name, c.shown);
+
+        forms::user::ChooseItem(fonts, 1);
+        EXPECT_EQ(fonts.Text(), "DejaVu Sans");
+        EXPECT_EQ(run.report.print_font_name, "DejaVu Sans");
+    }
+}
+
 struct EditionOptionCase {
     const char* option;
     Nds edition;
