@@ -45,13 +45,12 @@ void FillGroups(state::App& app, forms::Form& form)
     SelectCriteriaGroup(app, form);
 }
 
-// The printer's fonts in its order; with select, the entry equal to the
-// print font (the last of equal ones) is chosen, which runs its click rule.
-void FillFonts(state::App& app, forms::Form& form, bool select)
+// The printer's fonts in its order; the entry equal to the print font (the
+// last of equal ones, "Arial" for none) is chosen, which runs its click rule.
+void FillFonts(state::App& app, forms::Form& form)
 {
     forms::Control& fonts = form.Ctl("FontCombo");
     for (const std::string& name : app.platform().printer().FontNames()) fonts.AddItem(name);
-    if (!select) return;
     if (app.report.print_font_name.empty()) app.report.print_font_name = "Arial";
     std::int16_t match = -1;
     for (std::int16_t i = 0; i < fonts.ListCount(); ++i) {
@@ -96,7 +95,7 @@ void LoadFromRecord(state::App& app, forms::Form& form)
     form.Ctl("DefInitials").SetText(header.Ctl("Initialbox").Text());
     SelectEditionInForce(app, form);
     form.Ctl("Def600").SetValue(CheckValue(header.Ctl("HighDPI").Value()));
-    FillFonts(app, form, true);
+    FillFonts(app, form);
     FillLoadBoxes(record, form);
     form.Ctl("Def50ksi").SetValue(CheckValue(record.steel50ksi_flag));
     form.Ctl("CenterFormCheckbox").SetValue(CheckValue(record.center_forms_value));
@@ -104,7 +103,8 @@ void LoadFromRecord(state::App& app, forms::Form& form)
 }
 
 // No valid record in this run: the settings of a first start, some of which
-// take effect at once.
+// take effect at once. The font box names the font in force as after a
+// saved start: a page prints in Arial while no font was chosen.
 void LoadFirstStart(state::App& app, forms::Form& form)
 {
     form.Ctl("CenterFormCheckbox").SetValue(std::int16_t{1});
@@ -113,7 +113,7 @@ void LoadFirstStart(state::App& app, forms::Form& form)
     form.Ctl("Def600").SetValue(std::int16_t{1});
     form.Ctl(EditionOptionName(Nds::E2018)).SetValue(true);
     form.Ctl("defINGRADE").SetValue(std::int16_t{1});
-    FillFonts(app, form, false);
+    FillFonts(app, form);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(DefaultSettingsTest, ControlsCarryTheirKindsCaptionsAndLimits)
         {"Label2", -1, ControlKind::Label, "Default Species Group", 0},
         {"DefCombo", -1, ControlKind::ComboBox, "Hem Fir / DF-Larch", 0},
         {"Label6", -1, ControlKind::Label, "Printout font   ( Arial font is recommended )", 0},
-        {"FontCombo", -1, ControlKind::ComboBox, "", 0},
+        {"FontCombo", -1, ControlKind::ComboBox, "Arial", 0},  // the font in force
         {"Def600", -1, ControlKind::CheckBox, "600 dpi printout (if you have a 600 dpi printer) ", 0},
         {"Def50ksi", -1, ControlKind::CheckBox, " 50 ksi Steel", 0},
         {"CenterFormCheckbox", -1, ControlKind::CheckBox, "Automatically Center User Forms", 0},
@@ -114,8 +114,10 @@ TEST_F(DefaultSettingsTest, FirstStartSwitchesCentringPrinterAndNds2018OnAtOnce)
     EXPECT_EQ(app.nds.Current(), Nds::E2018);
     EXPECT_EQ(Ctl("DefCombo").ListIndex(), 5);
     EXPECT_EQ(Ctl("FontCombo").List(), (std::vector<std::string>{"Arial", "Courier New", "Times New Roman"}));
-    EXPECT_EQ(Ctl("FontCombo").ListIndex(), -1);
-    EXPECT_EQ(app.report.print_font_name, "");
+    // No font chosen yet: a page prints in Arial, and the box says so.
+    EXPECT_EQ(Ctl("FontCombo").ListIndex(), 0);
+    EXPECT_EQ(Ctl("FontCombo").Text(), "Arial");
+    EXPECT_EQ(app.report.print_font_name, "Arial");
     EXPECT_EQ(Ctl("DefHead1").Text(), "");
     EXPECT_EQ(Ctl("Livedefault", 0).Text(), "");
 
@@ -247,18 +249,22 @@ TEST_F(DefaultSettingsTest, FontBoxNamesArialWhereLiberationSansPrintsInItsPlace
         const char* name;
         std::string printFont;
         std::string shown;
+        bool saved = true;  // a defaults file of an earlier run
     };
     const Case cases[] = {
         {"Arial chosen", "Arial", "Arial"},
         {"none chosen: Arial", "", "Arial"},
         {"an installed family chosen", "DejaVu Serif", "DejaVu Serif"},
+        {"first start, nothing saved", "", "Arial", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::ScriptedPlatform fresh;
         fresh.scriptedPrinter().SetFonts(installed);
         state::App run{fresh};
-        ASSERT_TRUE(platform::WriteLocalFile(shell::DefaultsFilePath(fresh), BlankValidLayout().bytes()));
+        if (c.saved) {
+            ASSERT_TRUE(platform::WriteLocalFile(shell::DefaultsFilePath(fresh), BlankValidLayout().bytes()));
+        }
         run.forms().Run([&run] {
             run.form("Form1").Show();
             run.form("Form13").Unload();

@@ -41,7 +41,8 @@ TEST_F(DefaultSettingsSaveTest, FirstSaveWithoutChangesWritesTheFirstSaveRecord)
     StartCriteriaForm();
     Run([this] { Form("Form1").Ctl("Combo1").SetListIndex(5); });
     ShowDefaultSettings();
-    ExpectFontNote();  // no font chosen: the print font is still empty
+    // No font chosen: the box shows Arial, the font a page prints in, so no
+    // note that another font was chosen, and the file names it.
     ExpectSaved();
     Click("Form13", "CmdSave");
 
@@ -53,7 +54,7 @@ TEST_F(DefaultSettingsSaveTest, FirstSaveWithoutChangesWritesTheFirstSaveRecord)
         .Int16(230, -1)
         .Int16(232, 5)
         .Int16(234, -1)
-        .Text(236, 30, "")
+        .Text(236, 30, "Arial")
         .Int16(306, -1)
         .Int16(316, -1)
         .Int16(320, 1)
@@ -61,7 +62,7 @@ TEST_F(DefaultSettingsSaveTest, FirstSaveWithoutChangesWritesTheFirstSaveRecord)
     // Offsets 266 to 305 (the ten loads), 308 (reserved) and the other
     // edition fields stay 0.
     EXPECT_EQ(DefaultsFileBytes(), expected.bytes());
-    EXPECT_EQ(platform.messages().size(), 2u);
+    EXPECT_EQ(platform.messages().size(), 1u);
     EXPECT_FALSE(Loaded("Form13"));
 }
 
