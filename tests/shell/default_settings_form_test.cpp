@@ -203,6 +203,29 @@ TEST_F(DefaultSettingsTest, LoadFillsFromTheDefaultsInMemoryNotFromTheFile)
     EXPECT_EQ(Ctl("DefaultPrinterCheckbox").Value(), 1);
 }
 
+// A run of its own whose printer has these fonts, with or without a
+// defaults file of an earlier run: the criteria form shown, then the
+// default settings form opened afresh with this print font in force.
+struct FontRun {
+    platform::ScriptedPlatform scripted;
+    state::App app{scripted};
+
+    FontRun(const std::vector<std::string>& fonts, const std::string& printFont, bool saved = true)
+    {
+        scripted.scriptedPrinter().SetFonts(fonts);
+        if (saved) {
+            EXPECT_TRUE(platform::WriteLocalFile(shell::DefaultsFilePath(scripted), BlankValidLayout().bytes()));
+        }
+        app.forms().Run([this] {
+            app.form("Form1").Show();
+            app.form("Form13").Unload();
+        });
+        app.report.print_font_name = printFont;
+        app.forms().Run([this] { app.form("Form13").Show(); });
+    }
+    forms::Control& Fonts() { return app.form("Form13").Ctl("FontCombo"); }
+};
+
 struct FontCase {
     const char* name;
     std::vector<std::string> printerFonts;
@@ -221,21 +244,11 @@ TEST_F(DefaultSettingsTest, FontListSelectsThePrintFontExactlyAndArialForNone)
     };
     for (const FontCase& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::ScriptedPlatform fresh;
-        fresh.scriptedPrinter().SetFonts(c.printerFonts);
-        state::App run{fresh};
-        ASSERT_TRUE(platform::WriteLocalFile(shell::DefaultsFilePath(fresh), BlankValidLayout().bytes()));
-        run.forms().Run([&run] {
-            run.form("Form1").Show();
-            run.form("Form13").Unload();
-        });
-        run.report.print_font_name = c.printFont;
-
-        run.forms().Run([&run] { run.form("Form13").Show(); });
-        forms::Control& fonts = run.form("Form13").Ctl("FontCombo");
+        FontRun run(c.printerFonts, c.printFont);
+        forms::Control& fonts = run.Fonts();
         EXPECT_EQ(fonts.List(), c.printerFonts);
         EXPECT_EQ(fonts.ListIndex(), c.selected);
-        EXPECT_EQ(run.report.print_font_name, c.printFontAfter);
+        EXPECT_EQ(run.app.report.print_font_name, c.printFontAfter);
     }
 }
 
@@ -259,27 +272,15 @@ TEST_F(DefaultSettingsTest, FontBoxNamesArialWhereLiberationSansPrintsInItsPlace
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::ScriptedPlatform fresh;
-        fresh.scriptedPrinter().SetFonts(installed);
-        state::App run{fresh};
-        if (c.saved) {
-            ASSERT_TRUE(platform::WriteLocalFile(shell::DefaultsFilePath(fresh), BlankValidLayout().bytes()));
-        }
-        run.forms().Run([&run] {
-            run.form("Form1").Show();
-            run.form("Form13").Unload();
-        });
-        run.report.print_font_name = c.printFont;
-
-        run.forms().Run([&run] { run.form("Form13").Show(); });
-        forms::Control& fonts = run.form("Form13").Ctl("FontCombo");
+        FontRun run(installed, c.printFont, c.saved);
+        forms::Control& fonts = run.Fonts();
         EXPECT_EQ(fonts.List(), (std::vector<std::string>{"Arial", "DejaVu Sans", "DejaVu Serif", "Liberation Sans"}));
         EXPECT_EQ(fonts.Text(), c.shown);
-        EXPECT_EQ(run.report.print_font_name, c.shown);
+        EXPECT_EQ(run.app.report.print_font_name, c.shown);
 
         forms::user::ChooseItem(fonts, 1);
         EXPECT_EQ(fonts.Text(), "DejaVu Sans");
-        EXPECT_EQ(run.report.print_font_name, "DejaVu Sans");
+        EXPECT_EQ(run.app.report.print_font_name, "DejaVu Sans");
     }
 }
 
