@@ -1,6 +1,7 @@
 #include "gui/printer_font_families.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvorin::gui {
 
