@@ -152,13 +152,23 @@ TEST_F(WindowsLeftOpen, SaveDefaultsWhileTheCustomValuesFormHidesTheCriteriaForm
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
-// Help opened from the record, whose group is changed on the criteria form
-// meanwhile (which unloads the record): "E&xit Help" goes to the criteria
-// form, not to a record loaded afresh from its design.
-TEST_F(WindowsLeftOpen, HelpExitAfterTheRecordWasUnloadedBehindIt)
+// Help opened from the record (calculated, or loaded from its file), whose
+// group is changed on the criteria form meanwhile (which unloads the
+// record): "E&xit Help" goes to the criteria form, not to a record loaded
+// afresh, refilled from whatever the criteria form holds now or showing its
+// design captions.
+class HelpOverARecord : public WindowsLeftOpen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HelpOverARecord, ExitAfterTheRecordWasUnloadedBehindItShowsTheCriteriaForm)
 {
     WalkFourteenFootBeamToRecord();
     SaveRecordAndGoToCriteria("fourteen.Dat");
+    if (GetParam()) {
+        NewProgram();
+        LoadDataRecord("fourteen.Dat");
+        ASSERT_TRUE(Showing("Form6")) << "the saved record did not load";
+        SaveRecordAndGoToCriteria("again.Dat");
+    }
     Click("Form6", "MnuHelp");
     ASSERT_TRUE(Showing("Form12"));
     ASSERT_FALSE(Showing("Form6"));
@@ -168,12 +178,17 @@ TEST_F(WindowsLeftOpen, HelpExitAfterTheRecordWasUnloadedBehindIt)
     Click("Form12", "mnuHelpexit");
 
     ExpectProgramGoesOn();
-    EXPECT_FALSE(app().forms().IsLoaded("Form6")) << "the record came back from its design";
+    ExpectNoEmptyRecord();
+    EXPECT_FALSE(app().forms().IsLoaded("Form6")) << "the record came back, loaded afresh";
     EXPECT_TRUE(Showing("Form1"));
     EXPECT_FALSE(app().forms().IsLoaded("Form12"));
-    ExpectNoEmptyRecord();
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
+
+INSTANTIATE_TEST_SUITE_P(CalculatedOrLoaded, HelpOverARecord, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LoadedFromItsFile" : "Calculated");
+                         });
 
 }  // namespace
 }  // namespace kelvorin::testing
