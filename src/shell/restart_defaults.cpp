@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "criteria/accepted_criteria.h"
 #include "numbers/number_reading.h"
 #include "numbers/rounding.h"
 #include "platform/message.h"
@@ -81,6 +82,7 @@ RestartOutcome NewDefault(state::App& app)
         const KeptCriteria kept = TakeKeptCriteria(form);
         ClearDesignMoments(app);
         unloaded = true;
+        criteria::ForgetAcceptedCriteria(app);
         form.Unload();  // a close by the program passes the close rule unasked
         form.Show();    // loads afresh: lists, program defaults, activation
         RestoreKeptCriteria(form, kept);
