@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reset.h"
 #include "criteria/form1_events.h"
 #include "criteria/hips_valleys.h"
@@ -111,6 +112,8 @@ void ActivateForm1(state::App& app, forms::Form& form)
     app.session.load_box_refill_flag = -1;
     // Only a calculation since the last activation rewrote the boxes.
     const bool calculated = app.session.spacing_multiplied_flag != 0;
+    // Giving back the loads as typed keeps the beam that was accepted.
+    const bool held = HeldAcceptance(app) != 0;
 
     ShowCaptionAndIncised(app, form);
     if (form.Ctl("Combo1").ListIndex() == 9) {
@@ -127,6 +130,7 @@ void ActivateForm1(state::App& app, forms::Form& form)
     app.session.spacing_multiplied_flag = 0;
     app.session.spacing_factor_applied = 0;
     if (calculated && !Chosen(form, "IncButton") && form.Ctl("Roofbutton").IsChecked()) UndoSlope(app, form);
+    if (held) RetakeAcceptedCriteria(app);
 
     forms::Control& status = form.Ctl("SavePanel");
     status.SetCaption(SelectionStatusCaption(app, status.Caption()));

@@ -124,7 +124,8 @@ void NewBeamFromRecord(state::App& app)
 {
     if (!shell::GoOnWithoutSaving(app)) return;
     shell::AskToRetainNotes(app, shell::kRetainNotesForBeam);
-    shell::NewDefault(app);
+    // A restart that kept the old beam leaves the record on screen.
+    if (shell::NewDefault(app) == shell::RestartOutcome::Refused) return;
     app.form("Form4").Hide();
     app.form("Form5").Unload();
     app.form("Form3").Hide();

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "criteria/accepted_criteria.h"
 #include "records/data_record_commands.h"
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
@@ -67,6 +68,9 @@ FillOutcome FillDataRecord(state::App& app)
         try {
             WriteRecord(app, record);
             outcome = FillOutcome::Filled;
+            // The record now shows this calculation, not a file.
+            app.session.data_record_from_file_flag = 0;
+            app.session.data_record_criteria = criteria::HeldAcceptance(app);
             // A data record exists: the criteria form can open it again.
             app.form("Form1").Ctl("MnuDataRecord").SetEnabled(true);
         } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "criteria/accepted_criteria.h"
 #include "numbers/calendar_time.h"
 #include "records/record_text.h"
 #include "shell/file_manager.h"
@@ -74,7 +75,11 @@ void FillHeaderBoxes(state::App& app, forms::Form& header)
             SetDiagramBox(header, false, false, true);
         } else {
             FillBeamJustCalculated(app, header);
-            SetDiagramBox(header, true, true, true);
+            // The diagram is drawn from the criteria form: only the
+            // record's own beam there gives the record's diagram.
+            const bool own = app.session.data_record_criteria != 0 &&
+                             app.session.data_record_criteria == criteria::HeldAcceptance(app);
+            SetDiagramBox(header, own, own, true);
         }
         return;
     }

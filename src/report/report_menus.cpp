@@ -65,9 +65,10 @@ void NewFromReport(state::App& app)
     if (!shell::GoOnWithoutSaving(app)) return;
     shell::AskToRetainNotes(app, shell::kRetainNotesForBeam);
     app.forms().HideIfLoaded("Form4");
+    // A restart that kept the old beam leaves the report on screen.
+    if (shell::NewDefault(app) == shell::RestartOutcome::Refused) return;
     app.session.load_and_print_flag = 0;
     app.session.report_shown_flag = 0;
-    shell::NewDefault(app);
     UnloadReportAndRecord(app);
     app.forms().HideIfLoaded("Form3");
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "criteria/accepted_criteria.h"
 #include "numbers/number_reading.h"
 #include "numbers/rounding.h"
 #include "platform/message.h"
@@ -74,21 +75,26 @@ void RestoreKeptCriteria(forms::Form& form, const KeptCriteria& kept)
 
 }  // namespace
 
-void NewDefault(state::App& app)
+RestartOutcome NewDefault(state::App& app)
 {
+    bool unloaded = false;
     try {
         forms::Form& form = app.form("Form1");
         const KeptCriteria kept = TakeKeptCriteria(form);
         ClearDesignMoments(app);
+        unloaded = true;
+        criteria::ForgetAcceptedCriteria(app);
         form.Unload();  // a close by the program passes the close rule unasked
         form.Show();    // loads afresh: lists, program defaults, activation
         records::CloseReportHeader(app);
         RestoreKeptCriteria(form, kept);
+        return RestartOutcome::Restarted;
     } catch (const forms::ProgramEnd&) {
         throw;
     } catch (const std::exception&) {
         app.platform().ShowMessage("Error at New Default procedure", platform::MsgIcon::Exclamation);
     }
+    return unloaded ? RestartOutcome::Failed : RestartOutcome::Refused;
 }
 
 bool GoOnWithoutSaving(state::App& app)

@@ -8,11 +8,19 @@
 
 namespace kelvorin::shell {
 
+// How a restart ended.
+enum class RestartOutcome {
+    Restarted,  // the criteria form was loaded afresh with the kept values
+    Refused,    // a kept value could not be taken: the old beam stays as it was
+    Failed,     // the form was loaded afresh, but not every kept value went back
+};
+
 // NewDefault. Clears the design moments of the last analysis and closes
 // the report header form, whose beam record goes with them. Any error
 // shows "Error at New Default procedure" and ends the restart there: before
-// the unload the old beam stays as it was.
-void NewDefault(state::App& app);
+// the unload the old beam stays as it was (Refused), so that a caller
+// leaves its own forms as they are too.
+RestartOutcome NewDefault(state::App& app);
 
 // The reminder that "&New" on the test report and on the data record shows
 // first (Yes and No buttons).

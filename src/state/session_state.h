@@ -46,6 +46,9 @@ struct SessionState {
     std::int16_t quick_pick_current_flag = 0;     // -1: the selection form's grid is current
     std::int16_t steel_beam_flag = 0;             // -1: "OK Calculate" ran for a steel beam
     std::int16_t data_record_from_file_flag = 0;  // -1: the data record came from a file
+    // The accepted criteria (their number) a calculated data record was
+    // last filled from; 0 when none.
+    std::uint32_t data_record_criteria = 0;
     std::int16_t glb_multi_span_flag = 0;         // -1: a glued-laminated member over multiple spans
     std::int16_t steel_more_page_flag = 0;        // -1: the steel selection shows its second page
     // The default extension the last record file save set on the file

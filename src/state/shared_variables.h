@@ -2,6 +2,7 @@
 // The program's shared variables and tables as one value: the application
 // holds them, and a copy of them can be kept and put back whole.
 
+#include "state/accepted_criteria.h"
 #include "state/beam_analysis.h"
 #include "state/beam_analysis_stations.h"
 #include "state/beam_loads.h"
@@ -37,6 +38,7 @@ struct SharedVariables {
     BeamGeometry geometry;
     BeamAnalysisResults analysis;
     StationTable stations;
+    AcceptedCriteria accepted_criteria;
     ManualText manual_text;
     DefaultsRecord defaults;  // the program defaults record in memory
     CalculatorState calculator;

@@ -175,7 +175,8 @@ void RunEntrySteps(state::App& app)
     session.quick_pick_current_flag = 0;
     session.steel_beam_flag = Flag(criteria::ChosenGroup(form1) == criteria::kSteelGroup);
     if (criteria::ChosenGroup(form1) != criteria::kCustomValuesGroup) app.forms().UnloadIfLoaded("Form2");
-    session.data_record_from_file_flag = 0;
+    // The data record on screen says itself whether it came from a file
+    // (its fill clears the flag): a calculation, refused or not, leaves it.
     session.glb_multi_span_flag = 0;
 }
 

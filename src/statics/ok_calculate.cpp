@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "criteria/accepted_criteria.h"
 #include "forms/runtime.h"
 #include "numbers/checked_math.h"
 #include "statics/beam_statics.h"
@@ -32,6 +33,9 @@ bool CheckAndPrepare(state::App& app)
 void Calculate(state::App& app)
 {
     if (!CheckAndPrepare(app)) return;
+    // The results now change: until the analysis is done, no criteria stand
+    // accepted (the hand-off accepts them).
+    criteria::ForgetAcceptedCriteria(app);
     ShowBusyForm(app);
     AnalyseBeam(app, [&app](int percent) { SetBusyProgress(app, percent); });
     SetBusyProgress(app, 100);  // the design moment is set

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "../shell/app_fixture.h"
+#include "criteria/accepted_criteria.h"
 #include "state/nds_edition.h"
 
 namespace kelvorin::testing {
@@ -74,10 +75,12 @@ protected:
         Run([&] { Criteria().Ctl(name, index).SetText(text); });
     }
 
-    // The test report was shown for this beam (criteria changes clear that)
-    // and the record becomes the active form: its fill runs.
+    // "OK Calculate" accepted the criteria form's beam, the test report was
+    // shown for it (criteria changes clear that) and the record becomes the
+    // active form: its fill runs.
     void ShowRecord()
     {
+        Run([&] { criteria::AcceptCriteria(app); });
         app.session.report_shown_flag = -1;
         Run([&] { Record().Show(); });
     }

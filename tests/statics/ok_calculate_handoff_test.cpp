@@ -129,7 +129,9 @@ TEST_F(HandOffTest, EntryStepsCopyTheOptionsAndClearTheRoadFlags)
     EXPECT_EQ(app.loads.no_self_weight_flag, -1);
     // The flag was cleared, so the selection form built its grid anew.
     EXPECT_NE(Form("Form3").Ctl("ht", 0).Caption(), "99");
-    EXPECT_EQ(app.session.data_record_from_file_flag, 0);
+    // The data record on screen, loaded from its file, stays so until a
+    // fill of its own replaces it.
+    EXPECT_EQ(app.session.data_record_from_file_flag, -1);
     EXPECT_EQ(app.session.glb_multi_span_flag, 0);
     EXPECT_EQ(app.session.steel_beam_flag, 0);
     EXPECT_FALSE(Loaded("Form2"));

@@ -1,0 +1,62 @@
+#include "criteria/accepted_criteria.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kelvorin::criteria {
+namespace {
+
+// What makes the beam: the statics and the load diagram read these.
+constexpr std::array kBeamBoxes{"Span", "UNIF", "LUNIF", "IncTL", "IncLL", "IncUnifTL", "IncUnifLL"};
+constexpr std::array kBeamBoxArrays{"PT", "LPT", "DIS", "PAR", "LPAR", "BEGP", "ENDP"};
+constexpr std::array kSpanTypeOptions{"SimpleSpanbutton", "OHbutton", "Multibutton", "TwoSpan", "ThreeSpan",
+                                      "IncButton"};
+
+std::vector<std::string> BeamOnForm(forms::Form& form1)
+{
+    std::vector<std::string> beam;
+    for (const char* box : kBeamBoxes) beam.push_back(form1.Ctl(box).Text());
+    for (const char* array : kBeamBoxArrays) {
+        for (const forms::Control* box : form1.Array(array)) beam.push_back(box->Text());
+    }
+    for (const char* option : kSpanTypeOptions) beam.push_back(form1.Ctl(option).Value() != 0 ? "on" : "off");
+    return beam;
+}
+
+// The criteria form, when loaded; a reference would load it afresh.
+forms::Form* LoadedForm1(state::App& app)
+{
+    forms::Form* form1 = app.forms().Find("Form1");
+    return form1 != nullptr && form1->Loaded() ? form1 : nullptr;
+}
+
+}  // namespace
+
+void AcceptCriteria(state::App& app)
+{
+    state::AcceptedCriteria& accepted = app.accepted_criteria;
+    accepted.number = ++accepted.last_number;
+    accepted.beam = BeamOnForm(app.form("Form1"));
+}
+
+void ForgetAcceptedCriteria(state::App& app)
+{
+    app.accepted_criteria.number = 0;
+    app.accepted_criteria.beam.clear();
+}
+
+std::uint32_t HeldAcceptance(state::App& app)
+{
+    const state::AcceptedCriteria& accepted = app.accepted_criteria;
+    forms::Form* form1 = LoadedForm1(app);
+    if (accepted.number == 0 || form1 == nullptr) return 0;
+    return BeamOnForm(*form1) == accepted.beam ? accepted.number : 0;
+}
+
+void RetakeAcceptedCriteria(state::App& app)
+{
+    if (forms::Form* form1 = LoadedForm1(app)) app.accepted_criteria.beam = BeamOnForm(*form1);
+}
+
+}  // namespace kelvorin::criteria
