@@ -1,5 +1,6 @@
 #include "statics/hand_off.h"
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "statics/hand_off_forms.h"
@@ -42,7 +43,10 @@ const char* PrepareNextForm(state::App& app, forms::Form& form1)
 void HandOff(state::App& app)
 {
     forms::Form& form1 = app.form("Form1");
-    NextForm(app, PrepareNextForm(app, form1)).Show();
+    const char* next = PrepareNextForm(app, form1);
+    // Before the next form activates: in Load and Print it tests at once.
+    criteria::AcceptCriteria(app);
+    NextForm(app, next).Show();
     form1.Hide();
     HideBusyForm(app);
     app.session.load_box_refill_flag = 0;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "criteria/accepted_criteria.h"
 #include "forms/runtime.h"
 #include "numbers/checked_math.h"
 #include "statics/beam_statics.h"
@@ -44,6 +45,8 @@ void RunOkCalculate(state::App& app)
 {
     // The trap covers the whole run, the next form's load included: an
     // arithmetic fault of the statics or any other run-time error.
+    // Until this run completes, the form holds criteria it has not accepted.
+    criteria::ForgetAcceptedCriteria(app);
     try {
         Calculate(app);
     } catch (const forms::ProgramEnd&) {

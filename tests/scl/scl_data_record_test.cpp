@@ -28,8 +28,8 @@ public:
         Box("Span", span);
         Box("UNIF", "300");
         Box("LUNIF", "200");
+        Tick("Rep", true);  // a criterion: before "OK Calculate"
         Product(product, fb, fv, fc, e);
-        Tick("Rep", true);
         Size(breadth, depth);
         Run([&] { Ctl2("CmdTest").SetEnabled(true); });  // as "OK Calc" leaves it
         OkTest();
