@@ -15,6 +15,7 @@
 #include <string>
 #include <tuple>
 
+#include "criteria/accepted_criteria.h"
 #include "scl_check_fixture.h"
 
 namespace kelvorin::testing {
@@ -28,8 +29,9 @@ public:
         Box("Span", span);
         Box("UNIF", "300");
         Box("LUNIF", "200");
-        Tick("Rep", true);  // a criterion: before "OK Calculate"
         Product(product, fb, fv, fc, e);
+        Tick("Rep", true);
+        criteria::AcceptCriteria(app);  // as though calculated with it
         Size(breadth, depth);
         Run([&] { Ctl2("CmdTest").SetEnabled(true); });  // as "OK Calc" leaves it
         OkTest();
