@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/message.h"
+
 namespace kelvorin::criteria {
 namespace {
 
@@ -38,13 +40,17 @@ void AcceptCriteria(state::App& app)
     state::AcceptedCriteria& accepted = app.accepted_criteria;
     accepted.number = ++accepted.last_number;
     accepted.beam = BeamOnForm(app.form("Form1"));
+    app.session.criteria_accepted = true;
 }
 
 void ForgetAcceptedCriteria(state::App& app)
 {
     app.accepted_criteria.number = 0;
     app.accepted_criteria.beam.clear();
+    MarkCriteriaChanged(app);
 }
+
+void MarkCriteriaChanged(state::App& app) { app.session.criteria_accepted = false; }
 
 std::uint32_t HeldAcceptance(state::App& app)
 {
@@ -57,6 +63,16 @@ std::uint32_t HeldAcceptance(state::App& app)
 void RetakeAcceptedCriteria(state::App& app)
 {
     if (forms::Form* form1 = LoadedForm1(app)) app.accepted_criteria.beam = BeamOnForm(*form1);
+}
+
+bool CriteriaAccepted(state::App& app) { return app.session.criteria_accepted && HeldAcceptance(app) != 0; }
+
+bool TestableCriteria(state::App& app)
+{
+    if (CriteriaAccepted(app)) return true;
+    app.platform().ShowMessage(kCalculateFirst, platform::MsgIcon::Information);
+    app.form("Form1").Show();
+    return false;
 }
 
 }  // namespace kelvorin::criteria

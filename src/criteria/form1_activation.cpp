@@ -126,10 +126,15 @@ void ActivateForm1(state::App& app, forms::Form& form)
     form.Ctl("Rep").SetEnabled(!Chosen(form, "IncButton"));
     // The boxes are divided by the factor they were multiplied by, whatever
     // the options say by now.
-    if (calculated && app.session.spacing_factor_applied != 0) UndoSpacing(form, app.session.spacing_factor_applied);
+    const bool spacing = calculated && app.session.spacing_factor_applied != 0;
+    if (spacing) UndoSpacing(form, app.session.spacing_factor_applied);
     app.session.spacing_multiplied_flag = 0;
     app.session.spacing_factor_applied = 0;
-    if (calculated && !Chosen(form, "IncButton") && form.Ctl("Roofbutton").IsChecked()) UndoSlope(app, form);
+    const bool slope = calculated && !Chosen(form, "IncButton") && form.Ctl("Roofbutton").IsChecked();
+    if (slope) UndoSlope(app, form);
+    // The boxes hold the typed loads again, not the ones the member checks
+    // need; hips and valleys wait for their own "OK" again.
+    if (spacing || slope || Chosen(form, "IncButton")) MarkCriteriaChanged(app);
     if (held) RetakeAcceptedCriteria(app);
 
     forms::Control& status = form.Ctl("SavePanel");

@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/material_group.h"
 #include "custom/custom_size_tables.h"
 #include "custom/custom_values_commands.h"
@@ -134,6 +135,7 @@ void TestCustomWood(state::App& app, forms::Form& form2, const OkChecks& checks)
 
 void RunOkTest(state::App& app, const OkChecks& checks)
 {
+    if (!criteria::TestableCriteria(app)) return;
     forms::Form& form2 = app.form("Form2");
     if (!ValuesValid(app, form2)) return;
     const bool scl = criteria::ChosenGroup(app.form("Form1")) == criteria::kSclGroup;

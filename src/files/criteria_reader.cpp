@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/unbalanced_loads.h"
 #include "files/criteria_layout.h"
 #include "files/form_texts.h"
@@ -239,6 +240,7 @@ ReadOutcome OpenBeamCriteria(state::App& app)
     // The order is the behaviour: a rule that resets a control runs
     // before that control is filled.
     SuppressedReset suppressed(app);
+    criteria::MarkCriteriaChanged(app);
     forms::Form& f = app.form("Form1");
     TakeHeadingAndMaterial(app, f, r);
     // Choosing the span type already chosen runs nothing, so a removed

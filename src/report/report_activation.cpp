@@ -8,6 +8,7 @@
 #include "report/report_status.h"
 #include "report/size_steps.h"
 #include "shell/form_centring.h"
+#include "steel/steel_checks.h"
 
 namespace kelvorin::report {
 namespace {
@@ -54,16 +55,10 @@ ShownMember MemberShown(state::App& app)
     return member;
 }
 
-}  // namespace
-
-void ActivateReport(state::App& app)
+// The controls that fit the member, the step buttons and the fill.
+void Refill(state::App& app, forms::Form& form5, bool steel)
 {
-    app.session.report_shown_flag = -1;
-    forms::Form& form5 = app.form("Form5");
-    shell::CenterFormOnScreen(app, form5);
-    forms::Form& form1 = app.form("Form1");
-    ShowOverhangNotice(form5, IsOn(form1, "OHbutton"));
-    const bool steel = criteria::ChosenGroup(form1) == criteria::kSteelGroup;
+    ShowOverhangNotice(form5, IsOn(app.form("Form1"), "OHbutton"));
     ShowStepButtons(form5, !steel);
     if (steel) {
         SetSteelButtons(app, form5);
@@ -71,6 +66,20 @@ void ActivateReport(state::App& app)
         WriteStepButtons(app, ButtonsWhenShown(MemberShown(app)));
     }
     LoadForm5(app);
+}
+
+}  // namespace
+
+void ActivateReport(state::App& app)
+{
+    app.session.report_shown_flag = -1;
+    forms::Form& form5 = app.form("Form5");
+    shell::CenterFormOnScreen(app, form5);
+    const bool steel = criteria::ChosenGroup(app.form("Form1")) == criteria::kSteelGroup;
+    // A steel report whose shape the steel list no longer holds shows as it
+    // was: the shape is no longer chosen, so there is nothing to fill it
+    // from again, and the data record takes it as it stands.
+    if (!steel || steel::SteelListHoldsCheckedShape(app)) Refill(app, form5, steel);
     app.selection.selection_status_text = ReportStatusSummary(app);
     if (app.session.load_and_print_flag != -1 || app.session.report_advancing) return;
     // The data record prints and hands on to other forms while it is being

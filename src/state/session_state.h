@@ -34,6 +34,9 @@ struct SessionState {
     std::int16_t criteria_saving_flag = 0;  // -1 while the criteria file writer fills its record
     std::int16_t new_beam_declined_flag = 0;
     std::int16_t report_shown_flag = 0;
+    // True while the criteria form holds the criteria the last "OK
+    // Calculate" accepted (criteria/accepted_criteria.h).
+    bool criteria_accepted = false;
     // True once the test report's last fill completed; its status is empty
     // while it has not.
     bool report_fill_completed = false;

@@ -13,6 +13,9 @@ struct SteelState {
     // Designation of the shape stepped to; written only by the report's
     // "Previous" and "Next", empty before the first step.
     std::string steel_size_text;
+    // Designation of the shape whose check completed last: the shape the
+    // shared results describe; empty before the first.
+    std::string checked_shape;
     std::string steel_breadth_text;  // flange-width text of the shape under test
     std::string steel_depth_text;    // depth text of the shape under test
     // Rows of the chosen family in the steel shape table; rows 0 to 0 until

@@ -48,6 +48,8 @@ void RunOkCalculate(state::App& app)
 {
     // The trap covers the whole run, the next form's load included: an
     // arithmetic fault of the statics or any other run-time error.
+    // Until this run completes, the form holds criteria it has not accepted.
+    criteria::MarkCriteriaChanged(app);
     try {
         Calculate(app);
     } catch (const forms::ProgramEnd&) {

@@ -129,10 +129,17 @@ FoundSteelEnd CheckNamedShape(state::App& app, const std::string& name, const Sh
         before.Restore(app);
         return FoundSteelEnd::Failed;
     }
+    app.steel.checked_shape = name;
     return FoundSteelEnd::Completed;
 }
 
 }  // namespace
+
+bool SteelListHoldsCheckedShape(state::App& app)
+{
+    forms::Form* form22 = app.forms().Find("Form22");
+    return form22 != nullptr && form22->Loaded() && form22->Ctl("StlChoice").Text() == app.steel.checked_shape;
+}
 
 FoundSteelEnd FoundSteel(state::App& app)
 {

@@ -44,6 +44,12 @@ FoundSteelEnd FoundSteel(state::App& app);
 // the size texts themselves) and, on completion, refills the test report.
 SteelCalcEnd SteelCalc(state::App& app);
 
+// True while the steel selection form is loaded and its StlChoice names
+// the shape whose check completed last. Unloading the form (the criteria
+// question's Yes, the ways back to the criteria form) drops the list the
+// report's shape came from.
+bool SteelListHoldsCheckedShape(state::App& app);
+
 // The check the report's steel step buttons run; tests put a double in.
 using SteelCheck = std::function<SteelCalcEnd(state::App&)>;
 

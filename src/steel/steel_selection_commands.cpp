@@ -1,3 +1,4 @@
+#include "criteria/accepted_criteria.h"
 #include "steel/steel_checks.h"
 #include "shell/error_trap.h"
 #include "steel/steel_selection_steps.h"
@@ -18,12 +19,13 @@ void Pick(state::App& app, forms::Form& form22, std::int16_t entry)
     });
 }
 
-// "OK Test": the size is kept as the selection only when its check
+// "OK Test", on criteria "OK Calculate" accepted: the size is kept as the selection only when its check
 // completed, and only then does the report replace this form. The member
 // tested replaces a criteria file's saved selection, so the data record
 // is filled from this check.
 void OkTest(state::App& app, forms::Form& form22)
 {
+    if (!criteria::TestableCriteria(app)) return;
     FoundSteelEnd end = FoundSteelEnd::Failed;
     shell::RunTrappedStep(app, kOkTestErrorTrap, [&] { end = FoundSteel(app); });
     if (end != FoundSteelEnd::Completed) return;

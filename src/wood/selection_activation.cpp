@@ -132,7 +132,10 @@ void ActivateSelectionForm(state::App& app, forms::Form& form3)
     shell::CenterFormOnScreen(app, form3);
     if (app.session.quick_pick_current_flag != -1 && !BuildGrid(app, form3)) return;
     ShowSelectionStatus(app, form3);
-    if (app.session.load_and_print_flag == -1) OkTest(app);
+    if (app.session.load_and_print_flag != -1) return;
+    OkTest(app);
+    // A test that did not reach the report leaves the form to the user.
+    if (form3.Visible()) app.session.load_and_print_flag = 0;
 }
 
 }  // namespace kelvorin::wood

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "criteria/accepted_criteria.h"
 #include "shell/exit_question.h"
 #include "shell/help_form.h"
 #include "wood/wood_beam_check.h"
@@ -81,6 +82,7 @@ void PickCell(forms::Form& form3, int cell)
 
 void OkTest(state::App& app)
 {
+    if (!criteria::TestableCriteria(app)) return;
     forms::Form& form3 = app.form("Form3");
     app.selection.selected_breadth_text = form3.Ctl("Text1").Text();
     app.selection.selected_depth_text = form3.Ctl("Text2").Text();

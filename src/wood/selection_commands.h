@@ -16,7 +16,8 @@ void InstallSelectionCommands(state::App& app, forms::Form& form3);
 void PickCell(forms::Form& form3, int cell);
 
 // "OK Test": records the member of the boxes as the selection and checks
-// it, ending on the test report.
+// it, ending on the test report; criteria changed since "OK Calculate"
+// are not tested.
 void OkTest(state::App& app);
 
 // The message texts of the two help buttons.

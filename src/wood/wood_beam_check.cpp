@@ -214,6 +214,9 @@ private:
         }
         if (Pretest()) return;
         Form3().SetMousePointer(forms::MousePointer::Default);
+        // A step that failed has shown its message; the report would judge
+        // results it left half computed.
+        if (!outcome_.Completed()) return;
         Form3().Hide();
         app_.form("Form5").Show();
     }

@@ -5,8 +5,8 @@
 // analysed, under the NDS edition in force.
 //
 // Test mode (PretestFlag 0) shows every message of the check, switches the
-// forms the refusals name, and ends by hiding the selection form and
-// showing the test report. Pretest mode (PretestFlag -1, the searches)
+// forms the refusals name, and, when the check completed, ends by hiding
+// the selection form and showing the test report. Pretest mode (PretestFlag -1, the searches)
 // shows no message and switches no form, skips the repetitive-use refusal
 // and returns what stopped it in the outcome. A round member is always
 // checked in test mode.

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "criteria/accepted_criteria.h"
 #include "custom_form_fixture.h"
 
 namespace kelvorin::testing {
@@ -94,6 +95,20 @@ TEST_F(WoodDispatchTest, ACheckThatDoesNotCompleteBringsTheFormBack)
     EXPECT_EQ(checks, 1);
     EXPECT_FALSE(app.forms().Ended());
     EXPECT_TRUE(Showing("Form2"));
+}
+
+// A span typed on the criteria form since "OK Calculate": no check, the
+// question for "OK Calculate" and the criteria form in front; the form
+// keeps the size.
+TEST_F(WoodDispatchTest, CriteriaChangedSinceOkCalculateAreNotTested)
+{
+    Box("Span", "20");
+    OkTest();
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{criteria::kCalculateFirst});
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_FALSE(Showing("Form5"));
+    EXPECT_EQ(Ctl2("Text7").Text(), "10");
 }
 
 TEST_F(WoodDispatchTest, AFaultShowsItsMessageAndBringsTheFormBack)

@@ -138,6 +138,7 @@ TEST_F(ReportFormTest, SteelActivationDisablesOnlyAtTheEndsOfThePickList)
         for (std::int16_t i = 0; i < 5; ++i) form22.Ctl("StlPick", i).SetCaption("W 8x " + std::to_string(10 + i));
         form22.Ctl("StlChoice").SetText("W 8x 10");
     });
+    app.steel.checked_shape = "W 8x 10";  // as its check left it
     ShowReport();
     for (const char* name : {"CmdNextSize", "CmdNextSizeDn", "CmdNextWidth", "CmdNextWidthDn"}) {
         EXPECT_FALSE(Ctl(name).Visible()) << name;

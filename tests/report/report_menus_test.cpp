@@ -58,6 +58,7 @@ TEST_F(ReportMenuTest, BackGoesToTheFormThatProposedTheMember)
         if (c.group == 9) {
             Box("UBLtext", "0");
             Box("CantUBLtext", "0");
+            Run([&] { Form("Form22"); });  // the list its shape came from
         }
         ShowReport();
         Run([&] { Form("Form6").Hide(); });  // loaded, as after the data record and back

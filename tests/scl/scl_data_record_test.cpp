@@ -15,6 +15,7 @@
 #include <string>
 #include <tuple>
 
+#include "criteria/accepted_criteria.h"
 #include "scl_check_fixture.h"
 
 namespace kelvorin::testing {
@@ -30,6 +31,7 @@ public:
         Box("LUNIF", "200");
         Product(product, fb, fv, fc, e);
         Tick("Rep", true);
+        criteria::AcceptCriteria(app);  // as though calculated with it
         Size(breadth, depth);
         Run([&] { Ctl2("CmdTest").SetEnabled(true); });  // as "OK Calc" leaves it
         OkTest();

@@ -39,6 +39,7 @@ private:
             return;
         }
         app_.selection.selected_steel_text = size;
+        app_.steel.checked_shape = size;
         Results();
         form22.Hide();
         app_.form("Form5").Show();

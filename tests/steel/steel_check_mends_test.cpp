@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/accepted_criteria.h"
 #include "steel/steel_checks.h"
 #include "steel/steel_fixture.h"
 #include "steel/steel_message_texts.h"
@@ -102,6 +103,11 @@ TEST_F(SteelMendTest, ACheckThatDoesNotCompleteChangesNothing)
     platform.ForgetShown();
 
     Box("MaxDefl", "0");  // an allowance of L / 0
+    // Not calculated since: "OK Test" asks for "OK Calculate" first.
+    OkTest("W 14x 30");
+    EXPECT_EQ(Messages(), std::vector<std::string>{criteria::kCalculateFirst});
+    platform.ForgetShown();
+    criteria::AcceptCriteria(app);  // as though calculated: the check's own fault
     OkTest("W 14x 30");
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error in deflection calc"});
 

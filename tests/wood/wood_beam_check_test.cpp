@@ -322,7 +322,7 @@ TEST_F(WoodCheckFrameTest, ATrappedErrorInACalledRoutineFailsTheCheckWhichGoesOn
     wood::CheckOutcome outcome = Check();
     EXPECT_EQ(outcome.end, CheckEnd::Failed);
     EXPECT_EQ(outcome.message, "Error at Large Moment Shear Reduction");
-    EXPECT_TRUE(Showing("Form5"));  // the check went on to the end
+    EXPECT_FALSE(Showing("Form5"));  // the check went on to the end, but shows no report
     EXPECT_GT(app.design_checks.s_req, 0);
 
     // E of 0: the deflection routine divides by E'I.

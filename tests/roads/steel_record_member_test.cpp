@@ -1,0 +1,75 @@
+// A steel beam's record saved from the report header, Yes to going to the
+// criteria form (which unloads the steel list), and the record, still on
+// screen, back to its test report and on to the record again: the report
+// and the record name the shape they were made for, with no message.
+
+#include <string>
+#include <vector>
+
+#include "road_fixture.h"
+
+namespace kelvorin::testing {
+namespace {
+
+class SteelRecordMember : public RoadFixture {
+protected:
+    // Steel Beams, Uniform 300, Span 20, "OK Calculate"; "W 10x 17" typed
+    // on the steel list, "OK Test".
+    void TestTheShape()
+    {
+        forms::user::ChooseItem(Ctl("Form1", "Combo1"), 9);
+        Enter("Form1", "UNIF", "300");
+        Enter("Form1", "Span", "20");
+        Expect("Attention:  No live loads have been entered");
+        Click("Form1", "CmdOK");
+        ASSERT_TRUE(Showing("Form22")) << "the steel list is not showing";
+        Enter("Form22", "StlChoice", "W 10x 17");
+        Click("Form22", "CmdOK");
+        ASSERT_TRUE(Showing("Form5")) << "the test report is not showing";
+    }
+
+    // The record's "&Print...", the header's "&Save Data Record" under a
+    // name, Yes to going to the criteria form.
+    void SaveAndGoToCriteria()
+    {
+        Click("Form6", "MnuPrint");
+        ASSERT_TRUE(Showing("Form7")) << "Print did not reach the report header form";
+        platform.QueueFileChoice("steel.Dat");
+        Expect("The Data Record has been saved as");
+        Expect("Would you like to now go to Form 1 to save the Criteria for this beam?", MsgAnswer::Yes);
+        Click("Form7", "Command1");
+        ASSERT_TRUE(Showing("Form1")) << "Yes did not show the criteria form";
+        ASSERT_TRUE(Showing("Form6")) << "the record did not stay open";
+    }
+};
+
+TEST_F(SteelRecordMember, StaysWithTheRecordAfterTheSteelListIsGone)
+{
+    TestTheShape();
+    const std::map<std::string, std::string> report = Captions("Form5");
+    ASSERT_EQ(Caption("Form5", "DisplayChoice"), "W 10x 17   36 ksi Wide Flange Steel");
+    Click("Form5", "MnuDataRecord");
+    ASSERT_TRUE(Showing("Form6")) << "the data record is not showing";
+    const std::map<std::string, std::string> record = Captions("Form6");
+    SaveAndGoToCriteria();
+
+    Click("Form6", "MnuBack");
+    ASSERT_TRUE(Showing("Form5")) << "\"Report Form3\" did not show the report";
+    EXPECT_EQ(Differences(Captions("Form5"), report), "") << "the report changed";
+
+    SelectMember();
+    ASSERT_TRUE(Showing("Form6")) << "\"OK  Select Member\" did not show the record";
+    EXPECT_EQ(Caption("Form6", "Label5"), "W 10x 17   36 ksi Wide Flange Steel");
+    std::map<std::string, std::string> again = Captions("Form6");
+    std::map<std::string, std::string> before = record;
+    // The save wrote the header's lines into the record.
+    for (const char* header : {"Label1", "Label2", "Label3", "Label4", "Label169", "Label132", "Label133Missing"}) {
+        again.erase(header);
+        before.erase(header);
+    }
+    EXPECT_EQ(Differences(again, before), "") << "the record changed";
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+}  // namespace
+}  // namespace kelvorin::testing
