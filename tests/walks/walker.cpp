@@ -183,9 +183,10 @@ bool Walker::Replay(const std::vector<Step>& script)
             Fail("the script answers before any action: " + ToLine(script[i]));
             break;
         }
+        const Step& action = script[i];
         scripted_answers_.clear();
         while (i + 1 < script.size() && script[i + 1].IsAnswer()) scripted_answers_.push_back(script[++i]);
-        if (!Act(script[i])) break;
+        if (!Act(action)) break;
         if (!scripted_answers_.empty()) Fail("no box took the answer " + ToLine(scripted_answers_.front()));
     }
     scripted_answers_.clear();
@@ -282,12 +283,15 @@ void Walker::CheckRecordForms()
         forms::Form* form = app_->forms().Find(name);
         if (form == nullptr || !form->Loaded() || !form->Visible()) continue;
         std::string design;
+        int shown = 0;
         for (const forms::Control* control : form->Controls()) {
-            if (control->Kind() == forms::ControlKind::Label && control->EffectivelyVisible() &&
-                IsDesignCaption(control->Caption()))
-                design += " " + control->Name() + "=\"" + control->Caption() + "\"";
+            if (control->Kind() != forms::ControlKind::Label || !control->EffectivelyVisible() ||
+                !IsDesignCaption(control->Caption()))
+                continue;
+            if (++shown <= 5) design += " \"" + control->Caption() + "\"";
         }
-        if (!design.empty()) Fail(std::string("the record form ") + name + " shows design captions:" + design);
+        if (shown > 5) design += " and " + std::to_string(shown - 5) + " more";
+        if (shown > 0) Fail(std::string("the record form ") + name + " shows design captions:" + design);
     }
 }
 
@@ -360,8 +364,9 @@ MsgAnswer Walker::AnswerMessage(const platform::MessageRequest& request)
     if (!replaying_) {
         answer = ChooseAnswer(request);
     } else if (const std::optional<Step> scripted = ScriptedAnswer("box")) {
-        if (const std::optional<MsgAnswer> named = AnswerNamed(scripted->text)) answer = *named;
-        else Fail("no such answer: " + ToLine(*scripted));
+        const std::optional<MsgAnswer> named = AnswerNamed(scripted->text);
+        if (named && platform::Offers(request.buttons, *named)) answer = *named;
+        else Fail("the box \"" + line + "\" has no button for " + ToLine(*scripted));
     }
     if (!platform::Offers(request.buttons, answer)) answer = platform::DismissAnswer(request.buttons);
     if (IsExitQuestion(request.prompt) && answer == MsgAnswer::Ok) exit_confirmed_ = true;
