@@ -32,8 +32,8 @@ void Add(Map& into, const Map& from)
 
 TEST(RandomWalks, EveryWindowLeftOnScreenIsSafeToActOn)
 {
-    const int seeds = Setting("KELVORIN_WALK_SEEDS", 6);
-    const int steps = Setting("KELVORIN_WALK_STEPS", 150);
+    const int seeds = Setting("KELVORIN_WALK_SEEDS", 8);
+    const int steps = Setting("KELVORIN_WALK_STEPS", 500);
     const int first = Setting("KELVORIN_WALK_FIRST_SEED", 1);
     const bool survey = std::getenv("KELVORIN_WALK_SURVEY") != nullptr;
     std::map<std::string, int> actions, forms;
@@ -63,9 +63,12 @@ TEST(RandomWalks, EveryWindowLeftOnScreenIsSafeToActOn)
     std::cout << "\nforms acted on:";
     for (const auto& [form, count] : forms) std::cout << " " << form << " " << count << ";";
     std::cout << "\nerror traps met:\n";
-    for (const auto& [message, met] : traps)
+    for (const auto& [message, met] : traps) {
         std::cout << "  " << met.count << " x \"" << message << "\" first on seed " << met.seed << " at step "
-                  << met.steps.size() << "\n";
+                  << met.steps.size() << ", after:\n";
+        for (std::size_t i = met.steps.size() > 12 ? met.steps.size() - 12 : 0; i < met.steps.size(); ++i)
+            std::cout << "      " << ToLine(met.steps[i]) << "\n";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and the row's own look at the end finds what the user should see.
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -98,6 +99,36 @@ const std::string kSteelColumnHeaderLeftOpen = R"(
     Form18 MnuExit -1 menu ""
 )";
 
+// That record loaded again with the criteria form's "Load Data&Record...".
+const std::string kBeam16Loaded = kBeam16Saved + R"(
+    Form1 MnuLoadDR -1 menu ""
+    box - -1 answer "No"    # the save reminder
+    file - -1 open "beam16.Dat"
+)";
+
+// The loaded record's "&Print", the header's "&Save Data Record" cancelled,
+// "Yes" to going to the criteria form: the record stays open behind it.
+const std::string kLoadedRecordLeftOpen = kBeam16Loaded + R"(
+    Form6 Command1 -1 click ""
+    Form7 Command1 -1 click ""
+    file - -1 cancel ""
+    box - -1 answer "Ok"    # The Data Record was Not saved to a file.
+    box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+)";
+
+// A beam's criteria saved with its member; a fresh program's "Load and
+// Print..." of that file: the report header is the only window.
+const std::string kLoadAndPrintHeaderAlone = RecordOf("14", "100", "0") + R"(
+    Form6 MnuCriteria -1 menu ""
+    Form1 MnuSaveBeam -1 menu ""
+    file - -1 save "beam14"
+    Form1 MnuexitKV -1 menu ""
+    box - -1 answer "Ok"    # Do you wish to exit Kelvorin?
+    Form8 Command1 -1 click ""
+    Form1 LoadandPrint -1 menu ""
+    file - -1 open "beam14.CRI"
+)";
+
 const Row kRows[] = {
     // The record's fill fails on its activation and unloads it; the focus
     // change that activated it must not keep a control of its old life.
@@ -109,31 +140,16 @@ const Row kRows[] = {
         Form1 MnuLoadDR -1 menu ""
         box - -1 answer "No"    # the save reminder
         file - -1 open "beam16.Dat"
+        box - -1 answer "Ok"    # Error at New Default procedure
         Form6 MnuNew -1 menu ""
         box - -1 answer "No"    # the save reminder
     )"},
     // Load and Print's lone report header closed by its menu or its close
     // box leaves a window on screen.
-    {"LoadAndPrintHeaderClosedByItsMenu", RecordOf("14", "100", "0") + R"(
-        Form6 MnuCriteria -1 menu ""
-        Form1 MnuSaveBeam -1 menu ""
-        file - -1 save "beam14"
-        Form1 MnuexitKV -1 menu ""
-        box - -1 answer "Ok"    # Do you wish to exit Kelvorin?
-        Form8 Command1 -1 click ""
-        Form1 LoadandPrint -1 menu ""
-        file - -1 open "beam14.CRI"
+    {"LoadAndPrintHeaderClosedByItsMenu", kLoadAndPrintHeaderAlone + R"(
         Form7 MnuClose -1 menu ""
     )"},
-    {"LoadAndPrintHeaderClosedByItsCloseBox", RecordOf("14", "100", "0") + R"(
-        Form6 MnuCriteria -1 menu ""
-        Form1 MnuSaveBeam -1 menu ""
-        file - -1 save "beam14"
-        Form1 MnuexitKV -1 menu ""
-        box - -1 answer "Ok"    # Do you wish to exit Kelvorin?
-        Form8 Command1 -1 click ""
-        Form1 LoadandPrint -1 menu ""
-        file - -1 open "beam14.CRI"
+    {"LoadAndPrintHeaderClosedByItsCloseBox", kLoadAndPrintHeaderAlone + R"(
         Form7 - -1 closebox ""
     )"},
     // A steel record left open keeps its member when the report shows again.
@@ -154,36 +170,23 @@ const Row kRows[] = {
         Form6 MnuBack -1 menu ""
         Form5 Command2 -1 click ""
     )", [](Walker& walker) {
-         for (const std::string& message : walker.Messages()) EXPECT_EQ(message.find("Error at web calc"), std::string::npos);
+         for (const std::string& message : walker.Messages())
+             EXPECT_EQ(message.find("Error at web calc"), std::string::npos);
          EXPECT_NE(walker.app().form("Form6").Ctl("Label5").Caption().find("W 10x 17"), std::string::npos)
              << walker.app().form("Form6").Ctl("Label5").Caption();
      }},
     // A loaded record left open prints with its own beam's diagram, or
     // with none, after the criteria form calculated another beam.
-    {"LoadedRecordLeftOpenPrintsItsOwnDiagram", kBeam16Saved + R"(
-        Form1 MnuLoadDR -1 menu ""
-        box - -1 answer "No"    # the save reminder
-        file - -1 open "beam16.Dat"
-        Form6 Command1 -1 click ""
-        Form7 Command1 -1 click ""
-        file - -1 cancel ""
-        box - -1 answer "Ok"    # The Data Record was Not saved to a file.
-        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+    {"LoadedRecordLeftOpenPrintsItsOwnDiagram", kLoadedRecordLeftOpen + R"(
         Form1 Span -1 paste "24"
         Form1 UNIF -1 paste "400"
         Form1 CmdOK -1 click ""
         Form6 MnuPrint -1 menu ""
         Form7 CmdPrint -1 click ""
-    )", [](Walker& walker) { EXPECT_EQ(Printed(walker).find("SPAN = 24"), std::string::npos) << "the 16 ft record printed with the 24 ft beam's diagram"; }},
-    {"LoadedRecordLeftOpenPrintsNoDiagramOfAnEmptySpan", kBeam16Saved + R"(
-        Form1 MnuLoadDR -1 menu ""
-        box - -1 answer "No"    # the save reminder
-        file - -1 open "beam16.Dat"
-        Form6 Command1 -1 click ""
-        Form7 Command1 -1 click ""
-        file - -1 cancel ""
-        box - -1 answer "Ok"    # The Data Record was Not saved to a file.
-        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+    )", [](Walker& walker) {
+         EXPECT_EQ(Printed(walker).find("SPAN = 24"), std::string::npos) << "the 16 ft record with the 24 ft diagram";
+     }},
+    {"LoadedRecordLeftOpenPrintsNoDiagramOfAnEmptySpan", kLoadedRecordLeftOpen + R"(
         Form1 Span -1 paste ""
         Form1 CmdOK -1 click ""
         Form6 MnuPrint -1 menu ""
@@ -230,11 +233,7 @@ const Row kRows[] = {
         Form13 CmdSave -1 click ""
     )"},
     // Help goes back to the form it came from only while it is there.
-    {"HelpLeftFromARecordThatWentAway", kBeam16Saved + R"(
-        Form1 MnuLoadDR -1 menu ""
-        box - -1 answer "No"    # the save reminder
-        file - -1 open "beam16.Dat"
-    )" + kRecordLeftOpen + R"(
+    {"HelpLeftFromARecordThatWentAway", kBeam16Loaded + kRecordLeftOpen + R"(
         Form6 MnuHelp -1 menu ""
         Form1 Combo1 -1 choose "9"
         Form12 mnuHelpexit -1 menu ""
@@ -273,12 +272,18 @@ const Row kRows[] = {
     )"},
 };
 
+// Rows whose mend has not reached this branch yet, with the fault each
+// waits for.
+const std::map<std::string, std::string> kAwaitingMends = {};
+
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 class ReplayedWalks : public ::testing::TestWithParam<Row> {};
 
 TEST_P(ReplayedWalks, EveryCheckHolds)
 {
+    if (const auto awaiting = kAwaitingMends.find(GetParam().name); awaiting != kAwaitingMends.end())
+        GTEST_SKIP() << "awaits the mend of: " << awaiting->second;
     Walker walker;
     EXPECT_TRUE(walker.Replay(ParseScript(GetParam().script))) << walker.failure();
     if (GetParam().look) GetParam().look(walker);

@@ -255,9 +255,10 @@ bool Walker::Perform(const Step& step)
 
 // What must hold after any action: no error reached the runtime's last
 // net; the action was quick; the program ended only through its exit
-// question, and while it runs some window on screen takes the user's
-// input; no record form on screen shows its design captions; and nothing
-// written, printed or copied holds one.
+// question (or the start-up form's close box, before any session), and
+// while it runs some window on screen takes the user's input; no record
+// form on screen shows its design captions; and nothing written, printed
+// or copied holds one.
 void Walker::Check(const Step& step, std::chrono::steady_clock::duration took)
 {
     if (!unexpected_error_.empty()) Fail("the runtime's last net caught an error: " + unexpected_error_);
@@ -267,7 +268,9 @@ void Walker::Check(const Step& step, std::chrono::steady_clock::duration took)
     }
     forms::FormRuntime& runtime = app_->forms();
     if (runtime.Ended()) {
-        if (!exit_confirmed_) Fail("the program ended without its exit question answered OK");
+        // The start-up form closes without a question: no session has begun.
+        const bool startUpClosed = step.form == "Form8" && step.action == "closebox";
+        if (!exit_confirmed_ && !startUpClosed) Fail("the program ended without its exit question answered OK");
     } else {
         const std::vector<forms::Form*> shown = runtime.VisibleForms();
         if (std::none_of(shown.begin(), shown.end(), [&](const forms::Form* f) { return runtime.TakesUserInput(*f); }))
