@@ -175,19 +175,20 @@ bool Walker::Walk(int actions)
     return failure_.empty();
 }
 
-bool Walker::Replay(const std::vector<Step>& script)
+bool Walker::Replay(const std::vector<Step>& script, bool loose)
 {
     replaying_ = true;
+    loose_ = loose;
     for (std::size_t i = 0; i < script.size() && failure_.empty(); ++i) {
         if (script[i].IsAnswer()) {
-            Fail("the script answers before any action: " + ToLine(script[i]));
-            break;
+            if (!loose_) Fail("the script answers before any action: " + ToLine(script[i]));
+            continue;
         }
         const Step& action = script[i];
         scripted_answers_.clear();
         while (i + 1 < script.size() && script[i + 1].IsAnswer()) scripted_answers_.push_back(script[++i]);
         if (!Act(action)) break;
-        if (!scripted_answers_.empty()) Fail("no box took the answer " + ToLine(scripted_answers_.front()));
+        if (!scripted_answers_.empty() && !loose_) Fail("no box took the answer " + ToLine(scripted_answers_.front()));
     }
     scripted_answers_.clear();
     return failure_.empty();
@@ -202,7 +203,7 @@ bool Walker::Act(const Step& step)
     unexpected_error_.clear();
     const auto started = std::chrono::steady_clock::now();
     try {
-        if (!Perform(step)) Fail("the screen offers no such step: " + ToLine(step));
+        if (!Perform(step) && !loose_) Fail("the screen offers no such step: " + ToLine(step));
     } catch (const std::exception& e) {
         Fail(std::string("an exception escaped the action: ") + e.what());
     }
@@ -256,9 +257,10 @@ bool Walker::Perform(const Step& step)
 // What must hold after any action: no error reached the runtime's last
 // net; the action was quick; the program ended only through its exit
 // question (or the start-up form's close box, before any session), and
-// while it runs some window on screen takes the user's input; no record
-// form on screen shows its design captions; and nothing written, printed
-// or copied holds one.
+// while it runs some window on screen takes the user's input and no form
+// keeps its focus on a control it no longer has; no record form on screen
+// shows its design captions; and nothing written, printed or copied holds
+// one.
 void Walker::Check(const Step& step, std::chrono::steady_clock::duration took)
 {
     if (!unexpected_error_.empty()) Fail("the runtime's last net caught an error: " + unexpected_error_);
@@ -276,8 +278,23 @@ void Walker::Check(const Step& step, std::chrono::steady_clock::duration took)
         if (std::none_of(shown.begin(), shown.end(), [&](const forms::Form* f) { return runtime.TakesUserInput(*f); }))
             Fail("no window on screen takes the user's input");
         CheckRecordForms();
+        CheckFocus();
     }
     CheckOutputs();
+}
+
+// A form's focus is one of its own controls: one of a life it lost by an
+// unload would be freed memory the next focus change reads. Compared as
+// addresses only, never read.
+void Walker::CheckFocus()
+{
+    for (forms::Form* form : app_->forms().Forms()) {
+        const forms::Control* focused = form->ActiveControl();
+        if (focused == nullptr) continue;
+        const std::vector<forms::Control*> own = form->Controls();
+        if (!form->Loaded() || std::find(own.begin(), own.end(), focused) == own.end())
+            Fail("the form " + form->Name() + " keeps the focus on a control of a life it has left");
+    }
 }
 
 void Walker::CheckRecordForms()
@@ -369,7 +386,7 @@ MsgAnswer Walker::AnswerMessage(const platform::MessageRequest& request)
     } else if (const std::optional<Step> scripted = ScriptedAnswer("box")) {
         const std::optional<MsgAnswer> named = AnswerNamed(scripted->text);
         if (named && platform::Offers(request.buttons, *named)) answer = *named;
-        else Fail("the box \"" + line + "\" has no button for " + ToLine(*scripted));
+        else if (!loose_) Fail("the box \"" + line + "\" has no button for " + ToLine(*scripted));
     }
     if (!platform::Offers(request.buttons, answer)) answer = platform::DismissAnswer(request.buttons);
     if (IsExitQuestion(request.prompt) && answer == MsgAnswer::Ok) exit_confirmed_ = true;

@@ -49,8 +49,10 @@ public:
     // check held.
     bool Walk(int actions);
     // The script's actions, each with the answers after it; true when every
-    // check held (a step the program's screen does not offer is a failure).
-    bool Replay(const std::vector<Step>& script);
+    // check held. A step the program's screen does not offer, or an answer
+    // no box takes, is a failure; a loose replay (of a walk cut down to
+    // find the few steps that matter) passes over them instead.
+    bool Replay(const std::vector<Step>& script, bool loose = false);
 
     // Empty while every check held; else what failed, the seed and the last
     // steps.
@@ -77,6 +79,7 @@ private:
     bool Act(const Step& step);
     bool Perform(const Step& step);
     void Check(const Step& step, std::chrono::steady_clock::duration took);
+    void CheckFocus();
     void CheckRecordForms();
     void CheckOutputs();
     void Fail(const std::string& what);
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<state::App> app_;
 
     bool replaying_ = false;
+    bool loose_ = false;
     std::deque<Step> scripted_answers_;  // the answers of the action running
     bool exit_confirmed_ = false;        // the exit question answered OK in this action
     std::string unexpected_error_;       // the runtime's last net spoke in this action
