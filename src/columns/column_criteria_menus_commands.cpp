@@ -106,6 +106,7 @@ void ExitColumns(state::App& app)
     }
     for (const char* name : kColumnForms) app.forms().UnloadIfLoaded(name);
     app.form("Form1").Show();
+    records::CloseReportHeader(app);
 }
 
 void InstallColumnMenus(state::App& app, forms::Form& form)

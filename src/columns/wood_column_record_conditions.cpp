@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "columns/wood_column_service_factors.h"
+
 namespace kelvorin::columns {
 namespace {
 
@@ -61,8 +63,7 @@ std::string SecondConditionLine(const RecordConditions& conditions)
 
 std::string WetUseRowTitle(const RecordConditions& conditions)
 {
-    if (conditions.incised) return conditions.wet ? "Cm Wet, Ci Incised" : "Ci Incised";
-    return "Cm Wet Use";
+    return TitlesOf(ServiceFactorsIn(conditions.wet, conditions.incised)).row;
 }
 
 RecordConditions ConditionsOfSecondLine(std::string_view line)

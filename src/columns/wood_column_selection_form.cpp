@@ -4,6 +4,7 @@
 #include <string>
 
 #include "columns/wood_column_selection_parts.h"
+#include "columns/wood_column_service_factors.h"
 
 namespace kelvorin::columns {
 namespace {
@@ -116,6 +117,8 @@ struct Factor {
 // Three columns of factors, each a caption and its value label.
 void DesignFactors(forms::Form& form, Control& frame)
 {
+    // Titled by the report of each pick; until then as a dry column's.
+    const ServiceFactorTitles dry = TitlesOf(ServiceFactors::WetService);
     const std::array<std::array<Factor, 4>, 3> columns{{
         {{{"Label20", "d", "Label21"},
           {"Label18", "le", "Label19"},
@@ -125,8 +128,8 @@ void DesignFactors(forms::Form& form, Control& frame)
           {"Label26", "c", "Label27"},
           {"Label30", "KcE", "Label31"},
           {"Label42", "Adj E'", "Label43"}}},
-        {{{"Label34", "Wet CmE", "Label35"},
-          {"Label36", "Wet CmFc", "Label37"},
+        {{{"Label34", dry.for_e, "Label35"},
+          {"Label36", dry.for_fc, "Label37"},
           {"Label32", "Builtup Kf", "Label33"},
           {"Label40", "Adj Fc*", "Label41"}}},
     }};

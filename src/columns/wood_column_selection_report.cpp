@@ -8,6 +8,7 @@
 #include "columns/column_verdict.h"
 #include "columns/wood_column_selection_parts.h"
 #include "columns/wood_column_selection_values.h"
+#include "columns/wood_column_service_factors.h"
 #include "numbers/checked_math.h"
 #include "numbers/number_format.h"
 #include "numbers/number_reading.h"
@@ -60,22 +61,26 @@ double FillSlenderness(forms::Form& form, const ColumnReportValues& v)
     return shown;
 }
 
-// The wet service and incising factors, each plain or their product.
+// The wet service and incising factors, each plain or their product, under
+// the titles of the factors they are.
 void FillServiceFactors(state::App& app, forms::Form& form, const ColumnReportValues& v)
 {
     forms::Form& criteria = app.form("Form18");
-    const bool wet = CriteriaOn(criteria, "cWetButton");
-    const bool incised = CriteriaOn(criteria, "ColIncised");
+    const ServiceFactors factors =
+        ServiceFactorsIn(CriteriaOn(criteria, "cWetButton"), CriteriaOn(criteria, "ColIncised"));
     float forE = v.cm_for_e;
     float forFc = v.cm_for_fc;
-    if (wet && incised) {
+    if (factors == ServiceFactors::WetServiceAndIncising) {
         forE = numbers::Store(double{v.cm_for_e} * v.ci_for_e);
         forFc = numbers::Store(double{v.cm_for_fc} * v.ci_for_fc);
-    } else if (incised) {
+    } else if (factors == ServiceFactors::Incising) {
         forE = v.ci_for_e;
         forFc = v.ci_for_fc;
     }
+    const ServiceFactorTitles titles = TitlesOf(factors);
+    form.Ctl("Label34").SetCaption(titles.for_e);
     form.Ctl("Label35").SetCaption(FormatNumber(forE, "0.00"));
+    form.Ctl("Label36").SetCaption(titles.for_fc);
     form.Ctl("Label37").SetCaption(FormatNumber(forFc, "0.00"));
 }
 

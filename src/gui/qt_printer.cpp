@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "gui/printer_font_families.h"
+
 namespace kelvorin::gui {
 
 namespace {
@@ -105,10 +107,12 @@ bool QtPrinter::SelectPrinter(const std::string& name)
     return true;
 }
 
-// The families the system has, with "Arial" listed where it resolves to a
-// metric-compatible face, so that a printout laid out for Arial keeps its
-// widths on a machine without Arial itself.
-std::vector<std::string> QtPrinter::InstalledFontFamilies() const { return ToStrings(QFontDatabase::families()); }
+// The families the system has, each once by its plain name: Qt names one
+// that several foundries supply once for each.
+std::vector<std::string> QtPrinter::InstalledFontFamilies() const
+{
+    return PlainFamilyNames(QFontDatabase::families());
+}
 
 bool QtPrinter::DrawText(double x, double y, const std::string& text)
 {

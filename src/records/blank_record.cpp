@@ -1,35 +1,41 @@
 #include "records/blank_record.h"
 
-#include <algorithm>
 #include <string_view>
-
-#include "records/data_record_layout.h"
 
 namespace kelvorin::records {
 namespace {
 
-// The label every fill and every load writes: the span value.
-constexpr std::string_view kSpanValue = "Label61";
+// Per record kind, its form and a label that every fill and every load of
+// that form writes, with the caption the design gives it.
+struct RecordMark {
+    std::string_view form;
+    std::string_view label;
+    std::string_view design_caption;
+};
 
-std::string_view DesignCaptionOf(std::string_view name)
+RecordMark MarkOf(state::RecordKind kind)
 {
-    const auto labels = DataRecordLabels();
-    const auto found =
-        std::find_if(labels.begin(), labels.end(), [name](const DataRecordLabel& l) { return l.name == name; });
-    return found == labels.end() ? std::string_view() : found->caption;
+    switch (kind) {
+    case state::RecordKind::WoodColumn: return {"Form19", "Label12", "Label12"};    // second conditions line
+    case state::RecordKind::SteelColumn: return {"Form23", "Label12", "Label12"};   // the Kl/r sentence
+    case state::RecordKind::Stud: return {"Form28", "Label49", ""};                 // "Status: ..."
+    case state::RecordKind::Beam: break;
+    }
+    return {"Form6", "Label61", "Label61"};  // the span value
 }
 
 }  // namespace
 
-bool BeamRecordIsBlank(state::App& app)
+bool RecordIsBlank(state::App& app, state::RecordKind kind)
 {
-    if (!app.forms().IsLoaded("Form6")) return true;
-    return app.form("Form6").Ctl(kSpanValue).Caption() == DesignCaptionOf(kSpanValue);
+    const RecordMark mark = MarkOf(kind);
+    if (!app.forms().IsLoaded(mark.form)) return true;
+    return app.form(mark.form).Ctl(mark.label).Caption() == mark.design_caption;
 }
 
-bool RefuseBlankBeamRecord(state::App& app)
+bool RefuseBlankRecord(state::App& app, state::RecordKind kind)
 {
-    if (!BeamRecordIsBlank(app)) return false;
+    if (!RecordIsBlank(app, kind)) return false;
     app.platform().ShowMessage(kNoDataOnRecord);
     return true;
 }

@@ -59,7 +59,7 @@ void OpenData(state::App& app)
 
 void CopyToClipboard(state::App& app)
 {
-    if (RefuseBlankBeamRecord(app)) return;
+    if (RefuseBlankRecord(app, state::RecordKind::Beam)) return;
     if (app.printing.record_files.copy_beam_record_to_clipboard) {
         app.printing.record_files.copy_beam_record_to_clipboard(app);
     }

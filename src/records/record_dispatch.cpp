@@ -8,4 +8,6 @@ void HandOverRecord(state::App& app, state::RecordKind kind)
     app.printing.header_stale = true;
 }
 
+void CloseReportHeader(state::App& app) { app.forms().HideIfLoaded("Form7"); }
+
 }  // namespace kelvorin::records

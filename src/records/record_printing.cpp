@@ -128,7 +128,7 @@ public:
 
     PrintOutcome Run()
     {
-        if (beam() && RefuseBlankBeamRecord(app_)) return PrintOutcome::Failed;
+        if (RefuseBlankRecord(app_, kind_)) return PrintOutcome::Failed;
         if (!AskAboutNotes(app_)) return PrintOutcome::Cancelled;
         const std::optional<platform::PrintSetup> setup =
             app_.platform().PrintDialog({false, 1, printer_.orientation()});
@@ -138,8 +138,6 @@ public:
             app_.platform().ShowMessage("If you'd like to reset your default printer orientation to Landscape when "
                                         "printing is finished, click on Print Setup on the menu bar.");
         }
-        const forms::FormRuntime& runtime = app_.forms();
-        if (kind_ != RecordKind::Beam && runtime.Find(TargetsOf(kind_).form) == nullptr) return Fail();
         forms::Form& record = app_.form(TargetsOf(kind_).form);
         if (beam()) record.Ctl("Label133Missing").SetVisible(true);
         CopyHeader(app_, header_, record, kind_);

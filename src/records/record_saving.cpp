@@ -76,12 +76,12 @@ SaveOutcome SaveRecordButton(state::App& app)
     forms::Form& header = app.form("Form7");
     const RecordKind kind = app.printing.print_dispatch;
     if (kind == RecordKind::Stud) return RefuseStudRecord();
+    if (RefuseBlankRecord(app, kind)) return SaveOutcome::NotSaved;
     if (kind != RecordKind::Beam) {
         const SaveOutcome outcome = SaveColumn(app, header, kind);
         header.Refresh();
         return outcome;
     }
-    if (RefuseBlankBeamRecord(app)) return SaveOutcome::NotSaved;
     CopyBeamHeader(app, header);
     forms::Form& criteria = app.form("Form1");
     criteria.Ctl("Proj").SetText(header.Ctl("Text1").Text());
@@ -98,11 +98,11 @@ SaveOutcome SaveRecordMenu(state::App& app)
     forms::Form& header = app.form("Form7");
     const RecordKind kind = app.printing.print_dispatch;
     if (kind == RecordKind::Stud) return RefuseStudRecord();
+    if (RefuseBlankRecord(app, kind)) return SaveOutcome::NotSaved;
     SaveOutcome outcome = SaveOutcome::NotSaved;
     if (kind != RecordKind::Beam) {
         outcome = SaveColumn(app, header, kind);
     } else {
-        if (RefuseBlankBeamRecord(app)) return SaveOutcome::NotSaved;
         CopyBeamHeader(app, header);
         outcome = Outcome(Call(app, app.printing.record_files.save_data_record));
     }

@@ -8,6 +8,7 @@
 #include "numbers/number_reading.h"
 #include "numbers/rounding.h"
 #include "platform/message.h"
+#include "records/record_dispatch.h"
 
 namespace kelvorin::shell {
 namespace {
@@ -81,6 +82,7 @@ void NewDefault(state::App& app)
         ClearDesignMoments(app);
         form.Unload();  // a close by the program passes the close rule unasked
         form.Show();    // loads afresh: lists, program defaults, activation
+        records::CloseReportHeader(app);
         RestoreKeptCriteria(form, kept);
     } catch (const forms::ProgramEnd&) {
         throw;

@@ -8,7 +8,8 @@
 
 namespace kelvorin::shell {
 
-// NewDefault. Clears the design moments of the last analysis. Any error
+// NewDefault. Clears the design moments of the last analysis and closes
+// the report header form, whose beam record goes with them. Any error
 // shows "Error at New Default procedure" and ends the restart there: before
 // the unload the old beam stays as it was.
 void NewDefault(state::App& app);

@@ -165,6 +165,8 @@ struct Service {
     bool incised;
     const char* forE;
     const char* forFc;
+    const char* titleE;
+    const char* titleFc;
 };
 
 void PrintTo(const Service& s, std::ostream* out) { *out << s.wet << s.incised; }
@@ -172,7 +174,8 @@ void PrintTo(const Service& s, std::ostream* out) { *out << s.wet << s.incised; 
 class ServiceFactors : public ColumnReportTest, public ::testing::WithParamInterface<Service> {};
 
 // CM for E 0.85, CM for Fc 0.8, Ci for E 0.95, Ci for Fc 0.85:
-// both 0.85 x 0.95 = 0.8075 and 0.8 x 0.85 = 0.68.
+// both 0.85 x 0.95 = 0.8075 and 0.8 x 0.85 = 0.68. Each box is titled by
+// the factor it shows: an incised column's are its incising factors.
 TEST_P(ServiceFactors, FollowTheWetAndIncisedBoxes)
 {
     const Service& s = GetParam();
@@ -186,15 +189,32 @@ TEST_P(ServiceFactors, FollowTheWetAndIncisedBoxes)
     Fill(r);
     EXPECT_EQ(Shown("Label35"), s.forE);
     EXPECT_EQ(Shown("Label37"), s.forFc);
+    EXPECT_EQ(Shown("Label34"), s.titleE);
+    EXPECT_EQ(Shown("Label36"), s.titleFc);
 }
 
 INSTANTIATE_TEST_SUITE_P(WetAndIncised, ServiceFactors,
-                         ::testing::Values(Service{true, true, "0.81", "0.68"}, Service{true, false, "0.85", "0.80"},
-                                           Service{false, true, "0.95", "0.85"}, Service{false, false, "0.85", "0.80"}),
+                         ::testing::Values(Service{true, true, "0.81", "0.68", "CmCiE", "CmCiFc"},
+                                           Service{true, false, "0.85", "0.80", "Wet CmE", "Wet CmFc"},
+                                           Service{false, true, "0.95", "0.85", "CiE", "CiFc"},
+                                           Service{false, false, "0.85", "0.80", "Wet CmE", "Wet CmFc"}),
                          [](const auto& info) {
                              return std::string(info.param.wet ? "Wet" : "Dry") +
                                     (info.param.incised ? "Incised" : "Plain");
                          });
+
+// The titles go with the boxes as they are at each report: back to the wet
+// service factors once the column is no longer incised.
+TEST_F(ColumnReportTest, TheFactorTitlesFollowEachReport)
+{
+    Tick("ColIncised", true);
+    Fill(SixBySix());
+    EXPECT_EQ(Shown("Label34"), "CiE");
+    Tick("ColIncised", false);
+    Fill(SixBySix());
+    EXPECT_EQ(Shown("Label34"), "Wet CmE");
+    EXPECT_EQ(Shown("Label36"), "Wet CmFc");
+}
 
 struct Stress {
     float actual;

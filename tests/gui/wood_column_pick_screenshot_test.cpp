@@ -36,6 +36,17 @@ protected:
         });
         return form20;
     }
+
+    // The factor titles of the third column stand on one line in their boxes.
+    void ExpectFactorTitlesFit(forms::Form& form20)
+    {
+        for (const char* name : {"Label34", "Label36"}) {
+            const QWidget* title = view.WidgetOf(form20.Ctl(name));
+            ASSERT_NE(title, nullptr) << name;
+            const QString text = QString::fromStdString(form20.Ctl(name).Caption());
+            EXPECT_LE(title->fontMetrics().horizontalAdvance(text), title->width()) << name;
+        }
+    }
 };
 
 TEST_F(WoodColumnPickFaceTest, APickWithItsReport)
@@ -43,6 +54,7 @@ TEST_F(WoodColumnPickFaceTest, APickWithItsReport)
     forms::Form& form20 = PostOfHeight("10");
     forms::user::Click(form20.Ctl("ColDep", 2));
     EXPECT_EQ(form20.Ctl("Label55").Caption(), "694");
+    ExpectFactorTitlesFit(form20);
     ExpectControlsInsideTheWindow(form20, " Kelvorin   Wood Column Selection Form 2");
     Shoot(form20, "Form20_report");
 }
@@ -56,6 +68,33 @@ TEST_F(WoodColumnPickFaceTest, ATooSlenderPick)
     EXPECT_EQ(form20.Ctl("Label3").Caption(), "Fail");
     ExpectControlsInsideTheWindow(form20);
     Shoot(form20, "Form20_slender");
+}
+
+// Incised and wet: the factor boxes show the products under their titles.
+TEST_F(WoodColumnPickFaceTest, AnIncisedWetPick)
+{
+    forms::Form& form20 = PostOfHeight("10");
+    app.forms().Run([&] {
+        app.form("Form18").Ctl("ColIncised").SetValue(std::int16_t{1});
+        app.form("Form18").Ctl("cWetButton").SetValue(std::int16_t{1});
+    });
+    forms::user::Click(form20.Ctl("ColDep", 2));
+    EXPECT_EQ(form20.Ctl("Label36").Caption(), "CmCiFc");
+    ExpectFactorTitlesFit(form20);
+    ExpectControlsInsideTheWindow(form20);
+    Shoot(form20, "Form20_incised_wet");
+}
+
+// Incised only: the incising factors under their own titles.
+TEST_F(WoodColumnPickFaceTest, AnIncisedPick)
+{
+    forms::Form& form20 = PostOfHeight("10");
+    app.forms().Run([&] { app.form("Form18").Ctl("ColIncised").SetValue(std::int16_t{1}); });
+    forms::user::Click(form20.Ctl("ColDep", 2));
+    EXPECT_EQ(form20.Ctl("Label36").Caption(), "CiFc");
+    ExpectFactorTitlesFit(form20);
+    ExpectControlsInsideTheWindow(form20);
+    Shoot(form20, "Form20_incised");
 }
 
 }  // namespace
