@@ -239,13 +239,13 @@ const Row kRows[] = {
         Form12 mnuHelpexit -1 menu ""
     )"},
     // A report header left open after its record's road was left saves or
-    // prints nothing of a record that is gone.
+    // prints nothing of a record that is gone (or has closed with it).
     {"SteelColumnHeaderLeftOpenAfterExitColumns", kSteelColumnHeaderLeftOpen + R"(
-        Form7 MnuSaveRec -1 menu ""
+        Form7 MnuSaveRec -1 menu? ""
         file - -1 save "column"
     )"},
     {"SteelColumnHeaderLeftOpenPrintsNothing", kSteelColumnHeaderLeftOpen + R"(
-        Form7 CmdPrint -1 click ""
+        Form7 CmdPrint -1 click? ""
     )"},
     {"WoodColumnHeaderLeftOpenAfterExitColumns", R"(
         Form8 Command1 -1 click ""
@@ -261,14 +261,14 @@ const Row kRows[] = {
         Form19 MnuPrint -1 menu ""
         Form19 MnuBack -1 menu ""
         Form18 MnuExit -1 menu ""
-        Form7 MnuSaveRec -1 menu ""
+        Form7 MnuSaveRec -1 menu? ""
     )"},
     {"BeamHeaderLeftOpenAfterNew", RecordOf("14", "100", "0") + R"(
         Form6 MnuPrint -1 menu ""
         Form6 MnuCriteria -1 menu ""
         Form1 MnuNew -1 menu ""
         box - -1 answer "No"    # the save reminder
-        Form7 MnuSaveRec -1 menu ""
+        Form7 MnuSaveRec -1 menu? ""
     )"},
 };
 

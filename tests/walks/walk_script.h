@@ -12,6 +12,8 @@
 // program; an answer to a message box, file dialog or printer dialog names
 // "box", "file" or "print" and answers the nearest box of that kind that
 // the action before it raised. Text after "#" is a note (the box's prompt).
+// An action ending in "?" ("menu?") is taken only where the screen offers
+// it: a row that acts on a window a mend may have closed.
 
 #include <cstdint>
 #include <string>

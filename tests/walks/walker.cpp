@@ -184,17 +184,20 @@ bool Walker::Replay(const std::vector<Step>& script, bool loose)
             if (!loose_) Fail("the script answers before any action: " + ToLine(script[i]));
             continue;
         }
-        const Step& action = script[i];
+        // An action ending in "?" is taken only where the screen offers it.
+        Step action = script[i];
+        const bool optional = action.action.ends_with('?');
+        if (optional) action.action.pop_back();
         scripted_answers_.clear();
         while (i + 1 < script.size() && script[i + 1].IsAnswer()) scripted_answers_.push_back(script[++i]);
-        if (!Act(action)) break;
+        if (!Act(action, optional)) break;
         if (!scripted_answers_.empty() && !loose_) Fail("no box took the answer " + ToLine(scripted_answers_.front()));
     }
     scripted_answers_.clear();
     return failure_.empty();
 }
 
-bool Walker::Act(const Step& step)
+bool Walker::Act(const Step& step, bool optional)
 {
     log_.push_back(step);
     ++actions_run_[step.action];
@@ -203,7 +206,12 @@ bool Walker::Act(const Step& step)
     unexpected_error_.clear();
     const auto started = std::chrono::steady_clock::now();
     try {
-        if (!Perform(step) && !loose_) Fail("the screen offers no such step: " + ToLine(step));
+        if (Perform(step)) {
+        } else if (optional) {
+            scripted_answers_.clear();  // no box of its own to answer
+        } else if (!loose_) {
+            Fail("the screen offers no such step: " + ToLine(step));
+        }
     } catch (const std::exception& e) {
         Fail(std::string("an exception escaped the action: ") + e.what());
     }

@@ -76,7 +76,7 @@ private:
 
     void StartProgram();
     // Runs one action with its checks; false when a check failed.
-    bool Act(const Step& step);
+    bool Act(const Step& step, bool optional = false);
     bool Perform(const Step& step);
     void Check(const Step& step, std::chrono::steady_clock::duration took);
     void CheckFocus();
