@@ -259,6 +259,24 @@ const Row kRows[] = {
         box - -1 answer "Yes"   # the save reminder: Yes keeps the beam
         Form5 Command2 -1 click ""
     )"},
+    // The record's "&Load Data Record..." of a file that is not there, then
+    // "Criteria Form&1" and the criteria form's Goto "&DataRecord": the
+    // record form comes back unloaded, filled with nothing.
+    {"RecordReopenedAfterALoadThatFailed", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "9"
+        Form1 Span -1 paste "24"
+        Form1 UNIF -1 paste "100"
+        Form1 CmdOK -1 click ""
+        Form22 StlPick 2 click ""
+        Form22 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+        Form6 MnuOpenData -1 menu ""
+        file - -1 open "none.Dat"
+        Form6 MnuCriteria -1 menu ""
+        Form1 MnuDataRecord -1 menu ""
+        box - -1 answer "Ok"    # CAUTION:  If you have changed any load, criteria, or beam selection ...
+    )"},
     // A report header left open after its record's road was left saves or
     // prints nothing of a record that is gone (or has closed with it).
     {"SteelColumnHeaderLeftOpenAfterExitColumns", kSteelColumnHeaderLeftOpen + R"(
@@ -307,6 +325,7 @@ const std::map<std::string, std::string> kAwaitingMends = {
     {"DefaultsSavedWithTheCriteriaFormHidden", "Save as Defaults leaving no window on screen"},
     {"HelpLeftFromARecordThatWentAway", "the help's exit to a record form that went away"},
     {"ReportLeftOpenSelectsIntoAnEmptyRecord", "a data record form shown in keep mode that holds no record"},
+    {"RecordReopenedAfterALoadThatFailed", "a data record form shown in keep mode that holds no record"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
