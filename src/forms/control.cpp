@@ -416,8 +416,8 @@ bool Control::HasFocus() const
 }
 
 // A form's design sets its controls without raising their events, and the
-// controls of an unloaded form raise none.
-bool Control::Live() const { return form_->Loaded() && !form_->runtime().Ended(); }
+// controls of an unloaded form raise none, also once it is loaded again.
+bool Control::Live() const { return form_->Loaded() && form_->Holds(*this) && !form_->runtime().Ended(); }
 
 void Control::RaiseClick()
 {

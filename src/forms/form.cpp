@@ -58,6 +58,8 @@ Control* Form::Find(std::string_view name, std::int16_t index) { return Lookup(n
 
 bool Form::Has(std::string_view name, std::int16_t index) const { return Lookup(name, index) != nullptr; }
 
+bool Form::Holds(const Control& control) const { return Lookup(control.Name(), control.Index()) == &control; }
+
 Control& Form::Ctl(std::string_view name, std::int16_t index)
 {
     // Any reference to a form's control loads the form first.

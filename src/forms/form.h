@@ -75,6 +75,9 @@ public:
     std::vector<Control*> Array(std::string_view name);
     std::vector<Control*> Controls() const;  // creation order
     std::vector<Control*> ChildrenOf(const Control* container) const;
+    // Whether the control is one of the form's now: a control of the form
+    // before it was unloaded is not, also once the form is loaded again.
+    bool Holds(const Control& control) const;
 
     // Window properties. Geometry is the outer size in twips.
     const std::string& Caption() const { return p_.caption; }

@@ -127,7 +127,10 @@ void PressControl(Control& control)
 {
     if (CanTakeFocus(control.Kind())) {
         control.SetFocus();
-        if (!control.form().Loaded()) return;  // a focus handler unloaded the form
+        // The form's activation or a focus handler closed the form: the
+        // press goes no further.
+        const Form& form = control.form();
+        if (!form.Loaded() || !form.Visible() || !form.Holds(control)) return;
     }
     switch (control.Kind()) {
     case ControlKind::Option:

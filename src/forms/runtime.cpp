@@ -112,6 +112,9 @@ std::vector<Form*> FormRuntime::VisibleForms() const
 void FormRuntime::Load(Form& form)
 {
     if (form.Loaded() || form.Loading()) return;
+    // Nothing of the form's last life is kept: its controls are gone.
+    form.active_control_ = nullptr;
+    form.p_.default_button = nullptr;
     form.loading_ = true;
     form.RunDesign();
     PlaceUnplaced(form);
@@ -264,7 +267,13 @@ void FormRuntime::SetFocus(Control& control)
     Form& form = control.form();
     if (ended_ || !form.Loaded() || !form.Visible()) return;
     if (!CanTakeFocus(control.Kind()) || !control.EffectivelyVisible() || !control.EffectivelyEnabled()) return;
-    if (active_ != &form) Activate(form);
+    if (active_ != &form) {
+        Activate(form);
+        // The activation may have closed the form (a fill that failed unloads
+        // or hides it): the focus goes nowhere, and a form loaded again keeps
+        // no control of its earlier life.
+        if (!form.Loaded() || !form.Visible() || !form.Holds(control)) return;
+    }
     Control* previous = form.ActiveControl();
     if (previous == &control) return;
     form.SetActiveControl(&control);

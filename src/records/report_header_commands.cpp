@@ -129,8 +129,24 @@ void Close(state::App& app, forms::Form& header)
 
 void MenuClose(state::App& app, forms::Form& header)
 {
+    // During Load and Print this form is the only window on screen: the
+    // menu leaves it as the button does, by the record, or the program
+    // would end with nothing asked.
+    if (app.session.load_and_print_flag == -1) {
+        Close(app, header);
+        return;
+    }
     header.Hide();
     LeaveSteps(app);
+}
+
+// The close box, likewise, during Load and Print; otherwise the form simply
+// closes.
+void CloseBox(state::App& app, forms::Form& header, std::int16_t& cancel, forms::UnloadMode mode)
+{
+    if (mode != forms::UnloadMode::UserClose || app.session.load_and_print_flag != -1) return;
+    cancel = 1;
+    Close(app, header);
 }
 
 void AddNotes(state::App& app, forms::Form& header)
@@ -208,6 +224,9 @@ void WireReportHeaderCommands(state::App& app, forms::Form& form)
 {
     form.on_load = [&app](forms::Form& self) { shell::CenterFormOnScreen(app, self); };
     form.on_activate = [&app](forms::Form&) { ActivateReportHeader(app); };
+    form.on_query_unload = [&app](forms::Form& self, std::int16_t& cancel, forms::UnloadMode mode) {
+        CloseBox(app, self, cancel, mode);
+    };
     OnClick(form, "backmnu", [&app, &form] { Back(app, form); });
     OnClick(form, "Command3", [&app, &form] { Close(app, form); });
     OnClick(form, "MnuClose", [&app, &form] { MenuClose(app, form); });

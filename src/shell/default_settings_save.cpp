@@ -146,6 +146,18 @@ void ShowEditionOnCriteriaForm(state::App& app, const SavedChoices& choices)
     incised.SetValue(std::int16_t{0});
 }
 
+// The group just set may have closed the road the user was on (the SCL group
+// unloads the custom values form while the criteria form is hidden): the
+// criteria form, which holds that group now, stays on screen, so that the
+// save never ends the program.
+void KeepCriteriaFormOnScreen(state::App& app, const forms::Form& settings)
+{
+    for (const forms::Form* shown : app.forms().VisibleForms()) {
+        if (shown != &settings) return;
+    }
+    app.form("Form1").Show();
+}
+
 bool IsArial(const std::string& font) { return font == "ARIAL" || font == "Arial" || font == "arial"; }
 
 }  // namespace
@@ -161,6 +173,7 @@ void SaveDefaultSettings(state::App& app, forms::Form& form)
     }
     const SavedChoices choices = TakeChoices(form);
     ApplyChoices(app, choices);
+    KeepCriteriaFormOnScreen(app, form);
     form.Unload();
     app.platform().ShowMessage(kSavedText);
     ApplySavedEdition(app, app.defaults);

@@ -11,6 +11,8 @@
 namespace kelvorin::shell {
 namespace {
 
+constexpr std::string_view kStartUpForm = "Form8";
+
 // The forms that open help, in the order the return compares them.
 constexpr std::array<std::string_view, 12> kHelpCallers = {
     "Form1", "Form2", "Form3", "Form5", "Form6", "Form8", "Form10", "Form18", "Form19", "Form20", "Form22", "Form23"};
@@ -93,7 +95,13 @@ void HelpReturn(state::App& app)
     for (std::string_view name : kHelpCallers) {
         if (app.session.help_caller_name != name) continue;
         // A caller that is not part of the program yet has nothing to show.
-        if (app.forms().Find(name) != nullptr) app.form(name).Show();
+        if (app.forms().Find(name) == nullptr) break;
+        // A caller unloaded behind the help (a record whose group was changed
+        // meanwhile) would come back empty, from its design: the criteria
+        // form is shown instead. The start-up form unloaded itself to open
+        // help and comes back anew.
+        const bool back = name == kStartUpForm || app.forms().IsLoaded(name);
+        app.form(back ? name : "Form1").Show();
         break;
     }
     if (forms::Form* help = app.forms().Find("Form12")) help->Unload();

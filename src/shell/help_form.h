@@ -34,6 +34,8 @@ void PrintHelpScreen(state::App& app);
 
 // "E&xit Help": shows the first of the known callers whose name matches
 // the recorded one, then unloads the help form whether or not one matched.
+// A caller that is no longer loaded (but the start-up form, which unloads
+// itself to open help) gives way to the criteria form.
 void HelpReturn(state::App& app);
 
 }  // namespace kelvorin::shell

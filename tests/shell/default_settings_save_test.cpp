@@ -211,6 +211,44 @@ TEST_F(DefaultSettingsSaveTest, AnyFontButArialDrawsTheNoteBeforeTheFileIsWritte
     EXPECT_EQ(std::string(file.begin() + 236, file.begin() + 247), "Courier New");
 }
 
+// The form left open while the criteria form went behind another road,
+// which the save's group change closes: the criteria form comes back, so
+// that the program does not end with no window; a window still on screen
+// stays in front.
+TEST_F(DefaultSettingsSaveTest, SaveThatLeavesNoOtherWindowShowsTheCriteriaForm)
+{
+    StartCriteriaForm();
+    ShowDefaultSettings();
+    ChooseArial();
+    Run([this] {
+        Form("Form1").Ctl("Combo1").SetListIndex(7);
+        Form("Form1").Hide();
+    });
+    ExpectSaved();
+    Click("Form13", "CmdSave");
+
+    EXPECT_FALSE(app.forms().Ended());
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_EQ(Form("Form1").Ctl("Combo1").ListIndex(), 0);
+    EXPECT_FALSE(Loaded("Form13"));
+}
+
+TEST_F(DefaultSettingsSaveTest, SaveLeavesAnotherWindowInFront)
+{
+    StartCriteriaForm();
+    ShowDefaultSettings();
+    ChooseArial();
+    Run([this] {
+        Form("Form15").Show();
+        Form("Form1").Hide();
+    });
+    ExpectSaved();
+    Click("Form13", "CmdSave");
+
+    EXPECT_TRUE(Showing("Form15"));
+    EXPECT_FALSE(Showing("Form1"));
+}
+
 TEST_F(DefaultSettingsSaveTest, ReservedFieldIsWrittenBackAsItWasRead)
 {
     PutDefaultsFile(BlankValidLayout().Int16(308, 0x1234).Int16(230, -1).Int16(316, -1).bytes());

@@ -68,6 +68,26 @@ TEST_P(HelpReturnTest, ShowsAHiddenCallerAsItLeftIt)
     EXPECT_FALSE(Loaded("Form12"));
 }
 
+// A caller unloaded while the help was open would come back as its design
+// shows it: the return goes to the criteria form instead.
+TEST_P(HelpReturnTest, CallerUnloadedMeanwhileGivesWayToTheCriteriaForm)
+{
+    Click("Form8", "Command1");
+    Run([&] {
+        shell::OpenHelp(app, Form("Form1"));
+        shell::OpenHelp(app, Form("Form5"));
+        Form("Form5").Unload();
+    });
+    ASSERT_TRUE(Showing("Form12"));
+
+    ExitHelp();
+
+    EXPECT_FALSE(Loaded("Form5"));
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_FALSE(Loaded("Form12"));
+    EXPECT_EQ(app.session.help_caller_name, "Form5");
+}
+
 TEST_P(HelpReturnTest, UnknownCallerStillUnloadsHelp)
 {
     Click("Form8", "Command1");

@@ -1,0 +1,194 @@
+// Windows the roads leave on screen, acted on out of the roads' order: the
+// data record left open behind the criteria form after "Yes" to the
+// criteria question, the lone report header of Load and Print, the default
+// settings form left open, the help over a record. Whatever the user does
+// there, the program goes on with a window on screen (it ends only after
+// its exit question) and shows no form emptied behind the user's back.
+
+#include <string>
+#include <vector>
+
+#include "road_fixture.h"
+
+namespace kelvorin::testing {
+namespace {
+
+constexpr const char* kFillFault = "An Error was detected when loading the Data Record.";
+constexpr const char* kCriteriaQuestion = "Would you like to now go to Form 1 to save the Criteria for this beam?";
+constexpr const char* kNoLiveLoad = "Attention:  No live loads have been entered";
+
+class WindowsLeftOpen : public RoadFixture {
+protected:
+    // A sawn beam of 14 ft under 100 plf, walked to its record.
+    void WalkFourteenFootBeamToRecord()
+    {
+        Enter("Form1", "Span", "14");
+        Enter("Form1", "UNIF", "100");
+        Expect(kNoLiveLoad);
+        Click("Form1", "CmdOK");
+        PickCell(0, 24);
+        ASSERT_TRUE(Showing("Form5")) << "the test report is not showing";
+        SelectMember();
+        ASSERT_TRUE(Showing("Form6")) << "the data record is not showing";
+    }
+
+    // The record saved from the report header form, then "Yes" to the
+    // criteria question: the criteria form shows, the record stays open
+    // behind it.
+    void SaveRecordAndGoToCriteria(const std::string& name)
+    {
+        Click("Form6", "MnuSaveData");
+        ASSERT_TRUE(Showing("Form7"));
+        platform.QueueFileChoice(name);
+        Expect("The Data Record has been saved as");
+        Expect(kCriteriaQuestion, MsgAnswer::Yes);
+        Click("Form7", "Command1");
+        ASSERT_TRUE(Showing("Form1"));
+        ASSERT_TRUE(Showing("Form6")) << "the record should stay open behind the criteria form";
+    }
+
+    // No design caption on a data record on screen.
+    void ExpectNoEmptyRecord()
+    {
+        if (!Showing("Form6")) return;
+        std::string design;
+        for (forms::Control* control : Form("Form6").Controls()) {
+            if (control->Kind() == forms::ControlKind::Label && IsDesignCaption(control->Caption())) {
+                design += " " + control->Name();
+            }
+        }
+        EXPECT_EQ(design, "") << "the data record shows its design captions";
+    }
+
+    void ExpectProgramGoesOn()
+    {
+        EXPECT_FALSE(app().forms().Ended()) << "the program ended without its exit question";
+        EXPECT_FALSE(app().forms().VisibleForms().empty());
+    }
+};
+
+// The record's "&Print" clicked after its fill failed and unloaded it, and
+// again on the record loaded from its file: the click lands on a form whose
+// activation unloaded it once already (under the sanitizers this road read
+// freed memory).
+TEST_F(WindowsLeftOpen, RecordPrintAfterItsFillFailedAndTheRecordWasLoadedAgain)
+{
+    WalkFourteenFootBeamToRecord();
+    SaveRecordAndGoToCriteria("fourteen.Dat");
+    Click("Form1", "OHbutton");
+
+    platform.ExpectMessage({MsgAnswer::Ok, kFillFault, "Kelvorin", platform::MsgIcon::Exclamation});
+    Click("Form6", "Command1");
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_FALSE(Showing("Form7")) << "a failed fill hands nothing over for printing";
+
+    LoadDataRecord("fourteen.Dat");
+    ASSERT_TRUE(Showing("Form6")) << "the saved record did not load";
+    Click("Form6", "Command1");
+    EXPECT_TRUE(Showing("Form7")) << "the loaded record's Print reaches the report header form";
+    ExpectProgramGoesOn();
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+// Load and Print leaves the report header form as the only window: its
+// "&Close" button, its File > "&Close" and its close box each leave the
+// program on the criteria form, the run ended.
+class LoadAndPrintHeaderLeft : public WindowsLeftOpen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LoadAndPrintHeaderLeft, LeavesTheCriteriaFormOnScreen)
+{
+    SaveRoadFiles(Road::Sawn, "own.CRI");
+    NewProgram();
+    platform.ForgetShown();
+    platform.QueueFileChoice("own.CRI");
+    Click("Form1", "LoadandPrint");
+    ASSERT_TRUE(Showing("Form7"));
+    ASSERT_EQ(app().forms().VisibleForms().size(), 1u) << "the report header form is the only window";
+
+    const std::string way = GetParam();
+    if (way == "close box") {
+        forms::user::CloseBox(Form("Form7"));
+    } else {
+        Click("Form7", way);
+    }
+
+    ExpectProgramGoesOn();
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_FALSE(Showing("Form7"));
+    EXPECT_EQ(app().session.load_and_print_flag, 0);
+    EXPECT_EQ(app().printing.load_and_print_return_flag, 0);
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, LoadAndPrintHeaderLeft, ::testing::Values("Command3", "MnuClose", "close box"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             const std::string way = info.param;
+                             return way == "close box" ? std::string("CloseBox") : way;
+                         });
+
+// The default settings form left open while "OK Calculate" of an SCL beam
+// hides the criteria form behind the custom values form: the save sets the
+// criteria form's group back to the default one, which closes the custom
+// values form, and leaves the criteria form on screen.
+TEST_F(WindowsLeftOpen, SaveDefaultsWhileTheCustomValuesFormHidesTheCriteriaForm)
+{
+    Click("Form1", "mnudefaultSet");
+    ASSERT_TRUE(Showing("Form13"));
+    forms::user::ChooseItem(Ctl("Form1", "Combo1"), 7);
+    Enter("Form1", "Span", "14");
+    Enter("Form1", "UNIF", "200");
+    Expect(kNoLiveLoad);
+    Click("Form1", "CmdOK");
+    ASSERT_TRUE(Showing("Form2"));
+    ASSERT_FALSE(Showing("Form1"));
+
+    Expect("Your default settings were recorded and are ready for use.");
+    Click("Form13", "CmdSave");
+
+    ExpectProgramGoesOn();
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_FALSE(app().forms().IsLoaded("Form13"));
+    EXPECT_EQ(Ctl("Form1", "Combo1").ListIndex(), 0) << "the group of the defaults";
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+// Help opened from the record (calculated, or loaded from its file), whose
+// group is changed on the criteria form meanwhile (which unloads the
+// record): "E&xit Help" goes to the criteria form, not to a record loaded
+// afresh, refilled from whatever the criteria form holds now or showing its
+// design captions.
+class HelpOverARecord : public WindowsLeftOpen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HelpOverARecord, ExitAfterTheRecordWasUnloadedBehindItShowsTheCriteriaForm)
+{
+    WalkFourteenFootBeamToRecord();
+    SaveRecordAndGoToCriteria("fourteen.Dat");
+    if (GetParam()) {
+        NewProgram();
+        LoadDataRecord("fourteen.Dat");
+        ASSERT_TRUE(Showing("Form6")) << "the saved record did not load";
+        SaveRecordAndGoToCriteria("again.Dat");
+    }
+    Click("Form6", "MnuHelp");
+    ASSERT_TRUE(Showing("Form12"));
+    ASSERT_FALSE(Showing("Form6"));
+    forms::user::ChooseItem(Ctl("Form1", "Combo1"), 9);
+    ASSERT_FALSE(app().forms().IsLoaded("Form6")) << "the steel group unloads the record";
+
+    Click("Form12", "mnuHelpexit");
+
+    ExpectProgramGoesOn();
+    ExpectNoEmptyRecord();
+    EXPECT_FALSE(app().forms().IsLoaded("Form6")) << "the record came back, loaded afresh";
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_FALSE(app().forms().IsLoaded("Form12"));
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculatedOrLoaded, HelpOverARecord, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LoadedFromItsFile" : "Calculated");
+                         });
+
+}  // namespace
+}  // namespace kelvorin::testing
