@@ -314,16 +314,11 @@ const Row kRows[] = {
 // Rows whose mend has not reached this branch yet, with the fault each
 // waits for; KELVORIN_WALK_AWAITING runs them all the same.
 const std::map<std::string, std::string> kAwaitingMends = {
-    {"PrintOfARecordReloadedBehindTheCriteriaForm", "a focus change that keeps a control of an unloaded form"},
     {"RecordNewWhoseRestartFails", "the record's New going on after its restart failed"},
-    {"LoadAndPrintHeaderClosedByItsMenu", "Load and Print's lone header ending the program as it closes"},
-    {"LoadAndPrintHeaderClosedByItsCloseBox", "Load and Print's lone header ending the program as it closes"},
     {"SteelRecordLeftOpenKeepsItsMember", "the steel report checked again against a shape no longer chosen"},
     {"LoadedRecordLeftOpenPrintsItsOwnDiagram", "the loaded-record mark that any OK Calculate clears"},
     {"LoadedRecordLeftOpenPrintsNoDiagramOfAnEmptySpan", "the loaded-record mark that any OK Calculate clears"},
     {"TestOnCriteriaNeverCalculated", "OK Test on criteria that OK Calculate never accepted"},
-    {"DefaultsSavedWithTheCriteriaFormHidden", "Save as Defaults leaving no window on screen"},
-    {"HelpLeftFromARecordThatWentAway", "the help's exit to a record form that went away"},
     {"ReportLeftOpenSelectsIntoAnEmptyRecord", "a data record form shown in keep mode that holds no record"},
     {"RecordReopenedAfterALoadThatFailed", "a data record form shown in keep mode that holds no record"},
 };
