@@ -83,6 +83,10 @@ std::size_t ScriptedPlatform::PendingAnswers() const
 MsgAnswer ScriptedPlatform::MessageBox(const MessageRequest& request)
 {
     messages_.push_back(request);
+    if (expectedMessages_.empty() && responder_.message) {
+        const MsgAnswer answer = responder_.message(request);
+        return Offers(request.buttons, answer) ? answer : DismissAnswer(request.buttons);
+    }
     if (expectedMessages_.empty()) {
         Fail("unexpected message box \"" + Visible(request.prompt) + "\"");
         return DismissAnswer(request.buttons);
@@ -122,6 +126,7 @@ std::optional<std::string> ScriptedPlatform::ShowFileDialog(FileDialogKind kind,
                                                             const std::string& startFolder)
 {
     fileDialogs_.push_back({kind, request, startFolder});
+    if (expectedFileDialogs_.empty() && responder_.fileDialog) return responder_.fileDialog(kind, request, startFolder);
     if (expectedFileDialogs_.empty()) {
         Fail("unexpected file dialog \"" + request.title + "\"");
         return std::nullopt;
@@ -138,12 +143,18 @@ std::optional<std::string> ScriptedPlatform::ShowFileDialog(FileDialogKind kind,
 std::optional<PrintSetup> ScriptedPlatform::PrintDialog(const PrintDialogRequest& request)
 {
     printDialogs_.push_back(request);
+    if (printChoices_.empty() && responder_.printDialog) return ApplyPrintChoice(responder_.printDialog(request));
     if (printChoices_.empty()) {
         Fail("unexpected printer dialog");
         return std::nullopt;
     }
     std::optional<PrintSetup> choice = std::move(printChoices_.front());
     printChoices_.pop_front();
+    return ApplyPrintChoice(std::move(choice));
+}
+
+std::optional<PrintSetup> ScriptedPlatform::ApplyPrintChoice(std::optional<PrintSetup> choice)
+{
     if (!choice)
         return std::nullopt;
     if (external_ != nullptr) {

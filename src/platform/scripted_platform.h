@@ -48,6 +48,20 @@ struct ShownFileDialog {
     std::string startFolder;
 };
 
+// Answers a test gives as the boxes and dialogs come, instead of queueing
+// them beforehand (a walk that acts at random cannot know which will come).
+// The platform asks it only when no queued answer is waiting; a part left
+// empty is not asked.
+struct Responder {
+    std::function<MsgAnswer(const MessageRequest&)> message;
+    // The name chosen (full, or relative to the folder the dialog opened
+    // in), or nothing for Cancel.
+    std::function<std::optional<std::string>(FileDialogKind, const FileDialogRequest&, const std::string& startFolder)>
+        fileDialog;
+    // The printer dialog's choice, or nothing for Cancel.
+    std::function<std::optional<PrintSetup>(const PrintDialogRequest&)> printDialog;
+};
+
 // The file operations that can be told to fail.
 enum class FileStep { Read, Write, Rename, Remove };
 
@@ -55,7 +69,8 @@ enum class FileStep { Read, Write, Rename, Remove };
 // is answered from queues the test fills and recorded for the test to read.
 //
 // A message box, file dialog or printer dialog for which no answer is
-// queued, or one that does not match its expectation, is a test failure:
+// queued (and no responder answers), or one that does not match its
+// expectation, is a test failure:
 // it is recorded in failures() and handed to the failure handler, which by
 // default throws std::logic_error. A test may install a handler that
 // reports without throwing; the box then gets its dismiss answer (Cancel,
@@ -81,6 +96,7 @@ public:
     void QueuePrintChoice(std::optional<PrintSetup> choice);
 
     void SetFailureHandler(std::function<void(const std::string&)> handler);
+    void SetResponder(Responder responder) { responder_ = std::move(responder); }
     // The nth call of the step from now on fails (1 = the next call).
     void FailFileStep(FileStep step, int nth = 1);
     // Every read of this path fails.
@@ -149,12 +165,14 @@ private:
     void Fail(const std::string& problem);
     void CheckMessage(const ExpectedMessage& expected, const MessageRequest& request);
     bool StepFails(FileStep step);
+    std::optional<PrintSetup> ApplyPrintChoice(std::optional<PrintSetup> choice);
 
     TempFolder root_;
     std::string programFolder_;
     std::string homeFolder_;
     std::string currentFolder_;
     std::function<void(const std::string&)> failureHandler_;
+    Responder responder_;
     std::vector<std::string> failures_;
 
     std::deque<ExpectedMessage> expectedMessages_;

@@ -145,6 +145,42 @@ TEST_F(QuietPlatform, PrintDialogChoiceIsAppliedToThePrinter)
     EXPECT_TRUE(complaints.empty());
 }
 
+// A responder answers what nothing queued answers, each box and dialog as it
+// comes; the queued answers still go first; its print choice reaches the
+// printer as a queued one does.
+TEST_F(QuietPlatform, ResponderAnswersWhatNothingQueued)
+{
+    std::vector<std::string> asked;
+    platform.scriptedPrinter().SetPrinters({"Office", "Plotter"}, "Office");
+    platform.SetResponder({
+        [&](const MessageRequest& request) {
+            asked.push_back(request.prompt);
+            return request.prompt == "Save first?" ? MsgAnswer::Yes : MsgAnswer::Retry;
+        },
+        [&](FileDialogKind kind, const FileDialogRequest& request, const std::string&) {
+            asked.push_back(request.title);
+            return kind == FileDialogKind::Save ? std::optional<std::string>("b.Dat") : std::nullopt;
+        },
+        [&](const PrintDialogRequest&) {
+            asked.push_back("print");
+            return std::optional<PrintSetup>(PrintSetup{"Plotter", 1, Orientation::Landscape, ""});
+        },
+    });
+    platform.QueueAnswer(MsgAnswer::No);
+    EXPECT_EQ(Ask(platform, "Queued?"), MsgAnswer::No);
+    EXPECT_EQ(Ask(platform, "Save first?"), MsgAnswer::Yes);
+    EXPECT_EQ(Ask(platform, "Retry?"), MsgAnswer::No) << "an answer the box does not offer is its dismiss answer";
+    const std::optional<std::string> saved = platform.SaveFileDialog({"Save Data Record As", "", "", 1, "", false});
+    EXPECT_EQ(saved, platform.DialogFolder() + "/b.Dat");
+    EXPECT_EQ(platform.OpenFileDialog({"Open Data Record", "", "", 1, "", false}), std::nullopt);
+    ASSERT_TRUE(platform.PrintDialog({}));
+    EXPECT_EQ(platform.printer().DeviceName(), "Plotter");
+    EXPECT_EQ(platform.printer().orientation(), Orientation::Landscape);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Save first?", "Retry?", "Save Data Record As", "Open Data Record",
+                                               "print"}));
+    EXPECT_TRUE(complaints.empty());
+}
+
 TEST(ScriptedFiles, StepsFailWhenToldAndOnlyThen)
 {
     ScriptedPlatform platform;

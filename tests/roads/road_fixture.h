@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "files/text_1252.h"
 #include "forms/user_input.h"
 #include "platform/scripted_platform.h"
+#include "shared/design_captions.h"
 #include "state/app.h"
 
 namespace kelvorin::testing {
@@ -82,20 +82,6 @@ struct Shown {
     std::string total_defl;  // Form5.DeflProp, inches
     std::string live_defl;   // Form5.LDeflProp, inches
 };
-
-// A design caption of the data record form ("Label61", "label107",
-// "Label 5 BeamChoice"): a label the fill never wrote.
-inline bool IsDesignCaption(std::string_view text)
-{
-    static const std::regex design("[Ll]abel ?[0-9]+.*");
-    return std::regex_match(text.begin(), text.end(), design);
-}
-// Any design caption inside a longer text (a file, the clipboard, a page).
-inline bool HoldsDesignCaption(std::string_view text)
-{
-    static const std::regex design("[Ll]abel ?[0-9]");
-    return std::regex_search(text.begin(), text.end(), design);
-}
 
 // Captions as a record file keeps them: its fixed-width texts come back
 // without their trailing spaces.

@@ -1,0 +1,344 @@
+// Walks that once broke the program, replayed step by step with the
+// walker's checks after every action: each leaves a window on screen where
+// the roads never do, and acts on it. A row passes when every check holds
+// and the row's own look at the end finds what the user should see.
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "walks/walker.h"
+
+namespace kelvorin::testing {
+namespace {
+
+struct Row {
+    const char* name;
+    std::string script;
+    // What the row looks at once the script ran, beyond the walker's checks.
+    std::function<void(Walker&)> look = {};
+};
+
+// The program started, a beam of the span and uniform load on the criteria
+// form, "OK Calculate", the first cell of the selection form that proposes
+// a depth, "OK Test", "OK  Select Member": the data record on screen.
+std::string RecordOf(const char* span, const char* uniform, const char* cell)
+{
+    return std::string("Form8 Command1 -1 click \"\"\n") +  //
+           "Form1 Span -1 paste \"" + span + "\"\n" +       //
+           "Form1 UNIF -1 paste \"" + uniform + "\"\n" +     //
+           "Form1 CmdOK -1 click \"\"\n"
+           "Form3 ht " + cell + " click \"\"\n"
+           "Form3 CmdOK -1 click \"\"\n"
+           "Form5 Command2 -1 click \"\"\n";
+}
+
+// Every text printed so far, a line each.
+std::string Printed(Walker& walker)
+{
+    std::string page;
+    for (const auto& item : walker.platform().scriptedPrinter().log())
+        if (item.kind == platform::PrintedKind::Text) page += item.text + "\n";
+    return page;
+}
+
+const std::string kReloadedRecordPrint = RecordOf("14", "100", "0") + R"(
+    Form6 MnuSaveData -1 menu ""
+    Form7 Command1 -1 click ""
+    file - -1 save "beam14"
+    box - -1 answer "Ok"    # The Data Record has been saved as ...
+    box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+    Form1 OHbutton -1 click ""
+    Form6 Command1 -1 click ""
+    box - -1 answer "Ok"    # An Error was detected when loading the Data Record.
+    Form1 MnuLoadDR -1 menu ""
+    box - -1 answer "No"    # the save reminder
+    file - -1 open "beam14.Dat"
+    Form6 Command1 -1 click ""
+)";
+
+// A record made on its road and saved from the header form, "Yes" to
+// going to the criteria form: the record stays open behind it.
+const std::string kRecordLeftOpen = R"(
+    Form6 Command1 -1 click ""
+    Form7 Command1 -1 click ""
+    file - -1 save "left"
+    box - -1 answer "Ok"    # The Data Record has been saved as ...
+    box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+)";
+
+// A record of a beam of 16 ft, 100 plf saved as "beam16.Dat", its
+// criteria form on screen again.
+const std::string kBeam16Saved = RecordOf("16", "100", "1") + R"(
+    Form6 MnuSaveData -1 menu ""
+    Form7 Command1 -1 click ""
+    file - -1 save "beam16"
+    box - -1 answer "Ok"    # The Data Record has been saved as ...
+    box - -1 answer "No"    # Would you like to now go to Form 1 to save the Criteria for this beam?
+    Form7 Command3 -1 click ""
+    Form6 MnuCriteria -1 menu ""
+)";
+
+// A steel column record made on its road, its report header opened from
+// it, the column forms left with "E&xit Columns": the header stays open.
+const std::string kSteelColumnHeaderLeftOpen = R"(
+    Form8 Command1 -1 click ""
+    Form1 MnuColDesign -1 menu ""
+    Form18 SteelButton -1 click ""
+    Form18 cReacText -1 paste "40000"
+    Form18 cHTtext -1 paste "12"
+    Form18 cD1text -1 paste "1.25"
+    Form18 CmdOK -1 click ""
+    Form10 TubeCol 1 click ""
+    Form10 PrintPreviewbutton -1 click ""
+    Form23 MnuPrintColumn -1 menu ""
+    Form23 MnuCriteria -1 menu ""
+    Form18 MnuExit -1 menu ""
+)";
+
+// That record loaded again with the criteria form's "Load Data&Record...".
+const std::string kBeam16Loaded = kBeam16Saved + R"(
+    Form1 MnuLoadDR -1 menu ""
+    box - -1 answer "No"    # the save reminder
+    file - -1 open "beam16.Dat"
+)";
+
+// The loaded record's "&Print", the header's "&Save Data Record" cancelled,
+// "Yes" to going to the criteria form: the record stays open behind it.
+const std::string kLoadedRecordLeftOpen = kBeam16Loaded + R"(
+    Form6 Command1 -1 click ""
+    Form7 Command1 -1 click ""
+    file - -1 cancel ""
+    box - -1 answer "Ok"    # The Data Record was Not saved to a file.
+    box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+)";
+
+// A beam's criteria saved with its member; a fresh program's "Load and
+// Print..." of that file: the report header is the only window.
+const std::string kLoadAndPrintHeaderAlone = RecordOf("14", "100", "0") + R"(
+    Form6 MnuCriteria -1 menu ""
+    Form1 MnuSaveBeam -1 menu ""
+    file - -1 save "beam14"
+    Form1 MnuexitKV -1 menu ""
+    box - -1 answer "Ok"    # Do you wish to exit Kelvorin?
+    Form8 Command1 -1 click ""
+    Form1 LoadandPrint -1 menu ""
+    file - -1 open "beam14.CRI"
+)";
+
+const Row kRows[] = {
+    // The record's fill fails on its activation and unloads it; the focus
+    // change that activated it must not keep a control of its old life.
+    {"PrintOfARecordReloadedBehindTheCriteriaForm", kReloadedRecordPrint},
+    // The record's File > New when the restart fails keeps the record on
+    // screen.
+    {"RecordNewWhoseRestartFails", kBeam16Saved + R"(
+        Form1 MaxDefl -1 paste ""
+        Form1 MnuLoadDR -1 menu ""
+        box - -1 answer "No"    # the save reminder
+        file - -1 open "beam16.Dat"
+        box - -1 answer "Ok"    # Error at New Default procedure
+        Form6 MnuNew -1 menu ""
+        box - -1 answer "No"    # the save reminder
+    )"},
+    // Load and Print's lone report header closed by its menu or its close
+    // box leaves a window on screen.
+    {"LoadAndPrintHeaderClosedByItsMenu", kLoadAndPrintHeaderAlone + R"(
+        Form7 MnuClose -1 menu ""
+    )"},
+    {"LoadAndPrintHeaderClosedByItsCloseBox", kLoadAndPrintHeaderAlone + R"(
+        Form7 - -1 closebox ""
+    )"},
+    // A steel record left open keeps its member when the report shows again.
+    {"SteelRecordLeftOpenKeepsItsMember", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "9"
+        Form1 UNIF -1 paste "300"
+        Form1 Span -1 paste "20"
+        Form1 CmdOK -1 click ""
+        Form22 StlPick 6 click ""
+        Form22 CmdOK -1 click ""
+        Form5 MnuDataRecord -1 menu ""
+        Form6 MnuPrint -1 menu ""
+        Form7 Command1 -1 click ""
+        file - -1 cancel ""
+        box - -1 answer "Ok"    # The Data Record was Not saved to a file.
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form6 MnuBack -1 menu ""
+        Form5 Command2 -1 click ""
+    )", [](Walker& walker) {
+         for (const std::string& message : walker.Messages())
+             EXPECT_EQ(message.find("Error at web calc"), std::string::npos);
+         EXPECT_NE(walker.app().form("Form6").Ctl("Label5").Caption().find("W 10x 17"), std::string::npos)
+             << walker.app().form("Form6").Ctl("Label5").Caption();
+     }},
+    // A loaded record left open prints with its own beam's diagram, or
+    // with none, after the criteria form calculated another beam.
+    {"LoadedRecordLeftOpenPrintsItsOwnDiagram", kLoadedRecordLeftOpen + R"(
+        Form1 Span -1 paste "24"
+        Form1 UNIF -1 paste "400"
+        Form1 CmdOK -1 click ""
+        Form6 MnuPrint -1 menu ""
+        Form7 CmdPrint -1 click ""
+    )", [](Walker& walker) {
+         EXPECT_EQ(Printed(walker).find("SPAN = 24"), std::string::npos) << "the 16 ft record with the 24 ft diagram";
+     }},
+    {"LoadedRecordLeftOpenPrintsNoDiagramOfAnEmptySpan", kLoadedRecordLeftOpen + R"(
+        Form1 Span -1 paste ""
+        Form1 CmdOK -1 click ""
+        Form6 MnuPrint -1 menu ""
+        Form7 CmdPrint -1 click ""
+    )"},
+    // "OK Test" on criteria that "OK Calculate" never accepted, whose
+    // deflection step fails, shows no report of "OK" statuses.
+    {"TestOnCriteriaNeverCalculated", R"(
+        Form8 Command1 -1 click ""
+        Form1 Dadj -1 click ""
+        Form1 Dadj -1 click ""
+        Form1 Dadj -1 click ""
+        Form1 Span -1 paste "14"
+        Form1 UNIF -1 paste "150"
+        Form1 CmdOK -1 click ""
+        Form3 ht 3 click ""
+        Form3 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+        Form6 Command1 -1 click ""
+        Form7 Command1 -1 click ""
+        file - -1 save "beam14"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form1 Span -1 paste "24"
+        Form1 CmdOK -1 click ""
+        Form6 MnuCriteria -1 menu ""
+        Form1 LPT 0 paste "5.5"
+        Form3 ht 27 click ""
+        Form3 CmdOK -1 click ""
+    )", [](Walker& walker) {
+         if (!walker.Showing("Form5")) return;
+         for (const std::string& message : walker.Messages())
+             EXPECT_EQ(message.find("Error in deflection calc"), std::string::npos) << "a report after a failed step";
+         EXPECT_NE(walker.app().form("Form5").Ctl("DeflProp").Caption().substr(0, 4), "0.41");
+     }},
+    // Saving the defaults while the criteria form is hidden leaves a window.
+    {"DefaultsSavedWithTheCriteriaFormHidden", R"(
+        Form8 Command1 -1 click ""
+        Form1 mnudefaultSet -1 menu ""
+        Form1 Span -1 paste "14"
+        Form1 Combo1 -1 choose "7"
+        Form1 UNIF -1 paste "200"
+        Form1 CmdOK -1 click ""
+        Form13 CmdSave -1 click ""
+    )"},
+    // Help goes back to the form it came from only while it is there.
+    {"HelpLeftFromARecordThatWentAway", kBeam16Loaded + kRecordLeftOpen + R"(
+        Form6 MnuHelp -1 menu ""
+        Form1 Combo1 -1 choose "9"
+        Form12 mnuHelpexit -1 menu ""
+    )"},
+    // A test report left open beside the criteria form: "&New" answered
+    // Yes clears the report's mark, and its "OK  Select Member" shows a data
+    // record form that "Criteria Form&1" had unloaded, filled with nothing.
+    {"ReportLeftOpenSelectsIntoAnEmptyRecord", RecordOf("8", "200", "0") + R"(
+        Form6 MnuSaveData -1 menu ""
+        Form7 Command1 -1 click ""
+        file - -1 save "beam8"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form1 Span -1 paste "20"
+        Form1 UNIF -1 paste "400"
+        Form1 CmdOK -1 click ""
+        Form3 ht 33 click ""
+        Form3 CmdOK -1 click ""
+        Form6 MnuCriteria -1 menu ""
+        Form5 CmdNextSizeDn -1 click ""
+        Form1 MnuLoadDR -1 menu ""
+        box - -1 answer "Yes"   # the save reminder: Yes keeps the beam
+        Form5 Command2 -1 click ""
+    )"},
+    // The record's "&Load Data Record..." of a file that is not there, then
+    // "Criteria Form&1" and the criteria form's Goto "&DataRecord": the
+    // record form comes back unloaded, filled with nothing.
+    {"RecordReopenedAfterALoadThatFailed", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "9"
+        Form1 Span -1 paste "24"
+        Form1 UNIF -1 paste "100"
+        Form1 CmdOK -1 click ""
+        Form22 StlPick 2 click ""
+        Form22 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+        Form6 MnuOpenData -1 menu ""
+        file - -1 open "none.Dat"
+        Form6 MnuCriteria -1 menu ""
+        Form1 MnuDataRecord -1 menu ""
+        box - -1 answer "Ok"    # CAUTION:  If you have changed any load, criteria, or beam selection ...
+    )"},
+    // A report header left open after its record's road was left saves or
+    // prints nothing of a record that is gone (or has closed with it).
+    {"SteelColumnHeaderLeftOpenAfterExitColumns", kSteelColumnHeaderLeftOpen + R"(
+        Form7 MnuSaveRec -1 menu? ""
+        file - -1 save "column"
+    )"},
+    {"SteelColumnHeaderLeftOpenPrintsNothing", kSteelColumnHeaderLeftOpen + R"(
+        Form7 CmdPrint -1 click? ""
+    )"},
+    {"WoodColumnHeaderLeftOpenAfterExitColumns", R"(
+        Form8 Command1 -1 click ""
+        Form1 MnuColDesign -1 menu ""
+        Form18 WoodButton -1 click ""
+        Form18 cReacText -1 paste "12000"
+        Form18 cHTtext -1 paste "10"
+        Form18 cD1text -1 paste "10"
+        Form18 cD2text -1 paste "10"
+        Form18 CmdOK -1 click ""
+        Form20 ColDep 2 click ""
+        Form20 CmdColReportOK -1 click ""
+        Form19 MnuPrint -1 menu ""
+        Form19 MnuBack -1 menu ""
+        Form18 MnuExit -1 menu ""
+        Form7 MnuSaveRec -1 menu? ""
+    )"},
+    {"BeamHeaderLeftOpenAfterNew", RecordOf("14", "100", "0") + R"(
+        Form6 MnuPrint -1 menu ""
+        Form6 MnuCriteria -1 menu ""
+        Form1 MnuNew -1 menu ""
+        box - -1 answer "No"    # the save reminder
+        Form7 MnuSaveRec -1 menu? ""
+    )"},
+};
+
+// Rows whose mend has not reached this branch yet, with the fault each
+// waits for; KELVORIN_WALK_AWAITING runs them all the same.
+const std::map<std::string, std::string> kAwaitingMends = {
+    {"RecordNewWhoseRestartFails", "the record's New going on after its restart failed"},
+    {"SteelRecordLeftOpenKeepsItsMember", "the steel report checked again against a shape no longer chosen"},
+    {"LoadedRecordLeftOpenPrintsItsOwnDiagram", "the loaded-record mark that any OK Calculate clears"},
+    {"LoadedRecordLeftOpenPrintsNoDiagramOfAnEmptySpan", "the loaded-record mark that any OK Calculate clears"},
+    {"TestOnCriteriaNeverCalculated", "OK Test on criteria that OK Calculate never accepted"},
+    {"ReportLeftOpenSelectsIntoAnEmptyRecord", "a data record form shown in keep mode that holds no record"},
+    {"RecordReopenedAfterALoadThatFailed", "a data record form shown in keep mode that holds no record"},
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class ReplayedWalks : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ReplayedWalks, EveryCheckHolds)
+{
+    const auto awaiting = kAwaitingMends.find(GetParam().name);
+    if (awaiting != kAwaitingMends.end() && std::getenv("KELVORIN_WALK_AWAITING") == nullptr)
+        GTEST_SKIP() << "awaits the mend of: " << awaiting->second;
+    Walker walker;
+    EXPECT_TRUE(walker.Replay(ParseScript(GetParam().script))) << walker.failure();
+    if (GetParam().look) GetParam().look(walker);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsLeftOnScreen, ReplayedWalks, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kelvorin::testing
