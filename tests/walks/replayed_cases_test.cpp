@@ -314,11 +314,6 @@ const Row kRows[] = {
 // Rows whose mend has not reached this branch yet, with the fault each
 // waits for; KELVORIN_WALK_AWAITING runs them all the same.
 const std::map<std::string, std::string> kAwaitingMends = {
-    {"RecordNewWhoseRestartFails", "the record's New going on after its restart failed"},
-    {"SteelRecordLeftOpenKeepsItsMember", "the steel report checked again against a shape no longer chosen"},
-    {"LoadedRecordLeftOpenPrintsItsOwnDiagram", "the loaded-record mark that any OK Calculate clears"},
-    {"LoadedRecordLeftOpenPrintsNoDiagramOfAnEmptySpan", "the loaded-record mark that any OK Calculate clears"},
-    {"TestOnCriteriaNeverCalculated", "OK Test on criteria that OK Calculate never accepted"},
     {"ReportLeftOpenSelectsIntoAnEmptyRecord", "a data record form shown in keep mode that holds no record"},
     {"RecordReopenedAfterALoadThatFailed", "a data record form shown in keep mode that holds no record"},
 };
