@@ -4,6 +4,7 @@
 
 #include "files/beam_data_file.h"
 #include "records/blank_record.h"
+#include "records/data_record_fill.h"
 
 namespace kelvorin::files {
 namespace {
@@ -18,8 +19,6 @@ constexpr const char* kCaution =
 const std::string kBlankRecord = std::string(records::kNoDataOnRecord) +
                                  "\r\rYou will now be taken to a blank datarecord to load a previously saved "
                                  "calculation.";
-const std::string kNoRecord =
-    std::string(records::kNoDataOnRecord) + "\r\rPlease begin by calculating a beam or loading a Data Record.";
 
 void ShowDataRecordForm(state::App& app)
 {
@@ -53,7 +52,7 @@ void GoToDataRecord(state::App& app)
     if (!fromFile && app.analysis.v > 0) {
         const platform::MsgAnswer answer =
             app.platform().ShowMessage(kCaution, platform::MsgIcon::Exclamation, platform::MsgButtons::OkCancel);
-        if (answer == platform::MsgAnswer::Ok) ShowDataRecordForm(app);
+        if (answer == platform::MsgAnswer::Ok && !records::RefuseEmptyRecordShowing(app)) ShowDataRecordForm(app);
         return;
     }
     if (!fromFile) {
@@ -64,7 +63,7 @@ void GoToDataRecord(state::App& app)
     if (OpenDataRecord(app) == ReadOutcome::Loaded) {
         ShowDataRecordForm(app);
     } else {
-        app.platform().ShowMessage(kNoRecord);
+        app.platform().ShowMessage(records::kNoRecordToShow);
     }
 }
 

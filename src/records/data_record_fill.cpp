@@ -4,6 +4,7 @@
 
 #include "criteria/accepted_criteria.h"
 #include "records/data_record_commands.h"
+#include "records/blank_record.h"
 #include "records/data_record_sections.h"
 #include "records/record_text.h"
 #include "report/report_status.h"
@@ -55,6 +56,13 @@ void AbandonFill(state::App& app, forms::Form& record)
 }
 
 }  // namespace
+
+bool RefuseEmptyRecordShowing(state::App& app)
+{
+    if (!KeepMode(app) || !RecordIsBlank(app, state::RecordKind::Beam)) return false;
+    app.platform().ShowMessage(kNoRecordToShow);
+    return true;
+}
 
 FillOutcome FillDataRecord(state::App& app)
 {

@@ -4,6 +4,7 @@
 
 #include "criteria/material_group.h"
 #include "platform/message.h"
+#include "records/data_record_fill.h"
 #include "report/report_status.h"
 #include "shell/exit_question.h"
 #include "shell/help_form.h"
@@ -54,6 +55,7 @@ void CriteriaFromReport(state::App& app)
 
 void DataRecordFromReport(state::App& app)
 {
+    if (records::RefuseEmptyRecordShowing(app)) return;
     app.form("Form6").Show();
     app.form("Form5").Hide();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "records/data_record_fill.h"
 #include "report/report_activation.h"
 #include "report/report_menus.h"
 #include "report/size_steps.h"
@@ -20,7 +21,9 @@ void OnClick(forms::Form& form, const char* name, std::function<void()> command)
 
 void WireButtons(state::App& app, forms::Form& form)
 {
-    OnClick(form, "Command2", [&app] { SelectMember(app); });
+    OnClick(form, "Command2", [&app] {
+        if (!records::RefuseEmptyRecordShowing(app)) SelectMember(app);
+    });
     OnClick(form, "Command1", [&app] { app.form("Form21").Show(); });
     OnClick(form, "Command3D1", [&app] { app.platform().ShowMessage(kReportHelp); });
     OnClick(form, "unbalancedbutton", [&app] { app.platform().ShowMessage(kUnbalancedLoadsHelp); });

@@ -153,6 +153,8 @@ TEST_F(ReportFormTest, SelectMemberShowsTheDataRecordAndHidesTheReport)
 {
     ShowReport();
     app.selection.saved_selection_flag = true;
+    // The record a loaded file wrote, which the pending selection keeps.
+    app.form("Form6").Ctl("Label61").SetCaption("16.0");
     Click("Form5", "Command2");
     EXPECT_TRUE(Showing("Form6"));
     EXPECT_FALSE(Showing("Form5"));

@@ -23,6 +23,16 @@ struct Row {
     std::function<void(Walker&)> look = {};
 };
 
+// A data record form that would show holding nothing is not shown: the
+// user reads that there is no data and stays where he was.
+void ExpectsNoRecordToShow(Walker& walker)
+{
+    const std::vector<std::string> messages = walker.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "There is no data on the data record.");
+    EXPECT_FALSE(walker.Showing("Form6"));
+}
+
 // The program started, a beam of the span and uniform load on the criteria
 // form, "OK Calculate", the first cell of the selection form that proposes
 // a depth, "OK Test", "OK  Select Member": the data record on screen.
@@ -258,7 +268,7 @@ const Row kRows[] = {
         Form1 MnuLoadDR -1 menu ""
         box - -1 answer "Yes"   # the save reminder: Yes keeps the beam
         Form5 Command2 -1 click ""
-    )"},
+    )", ExpectsNoRecordToShow},
     // The record's "&Load Data Record..." of a file that is not there, then
     // "Criteria Form&1" and the criteria form's Goto "&DataRecord": the
     // record form comes back unloaded, filled with nothing.
@@ -276,7 +286,7 @@ const Row kRows[] = {
         Form6 MnuCriteria -1 menu ""
         Form1 MnuDataRecord -1 menu ""
         box - -1 answer "Ok"    # CAUTION:  If you have changed any load, criteria, or beam selection ...
-    )"},
+    )", ExpectsNoRecordToShow},
     // A report header left open after its record's road was left saves or
     // prints nothing of a record that is gone (or has closed with it).
     {"SteelColumnHeaderLeftOpenAfterExitColumns", kSteelColumnHeaderLeftOpen + R"(
@@ -314,8 +324,6 @@ const Row kRows[] = {
 // Rows whose mend has not reached this branch yet, with the fault each
 // waits for; KELVORIN_WALK_AWAITING runs them all the same.
 const std::map<std::string, std::string> kAwaitingMends = {
-    {"ReportLeftOpenSelectsIntoAnEmptyRecord", "a data record form shown in keep mode that holds no record"},
-    {"RecordReopenedAfterALoadThatFailed", "a data record form shown in keep mode that holds no record"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
