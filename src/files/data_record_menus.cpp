@@ -41,7 +41,10 @@ void LoadDataRecordFromCriteria(state::App& app)
         record.Show();
     } else {
         criteria.Show();
-        record.Hide();
+        // The form was loaded afresh for the file and holds nothing: kept
+        // hidden, a window that goes back to it (the help's exit) would
+        // show its design as a record.
+        record.Unload();
     }
     app.session.new_beam_declined_flag = 0;
 }

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/text_1252.h"
 #include "numbers/number_reading.h"
@@ -146,14 +149,26 @@ void ShowEditionOnCriteriaForm(state::App& app, const SavedChoices& choices)
     incised.SetValue(std::int16_t{0});
 }
 
+// The windows that only help along the way (diagrams, help, notes, the
+// font choice, the calculator, the start-up form's own): none of them
+// carries a road on, and closing the last of them ends the program.
+constexpr std::array<std::string_view, 10> kAidWindows{"Form9",  "Form11", "Form12", "Form15", "Form16",
+                                                       "Form17", "Form21", "Form24", "Form25", "Form4"};
+
+bool CarriesARoad(const forms::Form& form)
+{
+    return std::find(kAidWindows.begin(), kAidWindows.end(), form.Name()) == kAidWindows.end();
+}
+
 // The group just set may have closed the road the user was on (the SCL group
 // unloads the custom values form while the criteria form is hidden): the
-// criteria form, which holds that group now, stays on screen, so that the
-// save never ends the program.
+// criteria form, which holds that group now, stays on screen wherever no
+// other road is, so that neither the save nor closing an aid window after
+// it ends the program.
 void KeepCriteriaFormOnScreen(state::App& app, const forms::Form& settings)
 {
     for (const forms::Form* shown : app.forms().VisibleForms()) {
-        if (shown != &settings) return;
+        if (shown != &settings && CarriesARoad(*shown)) return;
     }
     app.form("Form1").Show();
 }

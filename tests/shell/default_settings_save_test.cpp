@@ -233,20 +233,41 @@ TEST_F(DefaultSettingsSaveTest, SaveThatLeavesNoOtherWindowShowsTheCriteriaForm)
     EXPECT_FALSE(Loaded("Form13"));
 }
 
-TEST_F(DefaultSettingsSaveTest, SaveLeavesAnotherWindowInFront)
+// Another road on screen (the column criteria form) stays in front alone.
+TEST_F(DefaultSettingsSaveTest, SaveLeavesAnotherRoadInFront)
 {
     StartCriteriaForm();
     ShowDefaultSettings();
     ChooseArial();
     Run([this] {
-        Form("Form15").Show();
+        Form("Form18").Show();
         Form("Form1").Hide();
     });
     ExpectSaved();
     Click("Form13", "CmdSave");
 
-    EXPECT_TRUE(Showing("Form15"));
+    EXPECT_TRUE(Showing("Form18"));
     EXPECT_FALSE(Showing("Form1"));
+}
+
+// Windows that only help along the way (the report notes, the calculator)
+// carry no road on: closing them after the save would end the program.
+TEST_F(DefaultSettingsSaveTest, SaveWithOnlyAidWindowsLeftShowsTheCriteriaForm)
+{
+    StartCriteriaForm();
+    ShowDefaultSettings();
+    ChooseArial();
+    Run([this] {
+        Form("Form21").Show();
+        Form("Form25").Show();
+        Form("Form1").Hide();
+    });
+    ExpectSaved();
+    Click("Form13", "CmdSave");
+
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_TRUE(Showing("Form21"));
+    EXPECT_TRUE(Showing("Form25"));
 }
 
 TEST_F(DefaultSettingsSaveTest, ReservedFieldIsWrittenBackAsItWasRead)

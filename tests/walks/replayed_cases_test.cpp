@@ -249,6 +249,19 @@ const Row kRows[] = {
         Form1 Combo1 -1 choose "9"
         Form12 mnuHelpexit -1 menu ""
     )"},
+    // Help opened from a record; behind it the criteria form's "Load
+    // Data&Record..." of a file that is no record: the help's exit finds
+    // no record form holding nothing to go back to.
+    {"HelpLeftFromARecordWhoseLoadFailed", kBeam16Loaded + kRecordLeftOpen + R"(
+        Form6 MnuHelp -1 menu ""
+        Form1 MnuLoadDR -1 menu ""
+        box - -1 answer "No"    # the save reminder
+        file - -1 open "none.Dat"
+        Form12 mnuHelpexit -1 menu ""
+    )", [](Walker& walker) {
+         EXPECT_TRUE(walker.Showing("Form1"));
+         EXPECT_FALSE(walker.Showing("Form6"));
+     }},
     // A test report left open beside the criteria form: "&New" answered
     // Yes clears the report's mark, and its "OK  Select Member" shows a data
     // record form that "Criteria Form&1" had unloaded, filled with nothing.

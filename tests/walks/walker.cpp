@@ -277,11 +277,15 @@ void Walker::Check(const Step& step, std::chrono::steady_clock::duration took)
              " ms: " + ToLine(step));
     }
     forms::FormRuntime& runtime = app_->forms();
+    // The start-up form closes without a question: no session has begun,
+    // and the program ends without one once its last window closes too
+    // (a window the start-up form opened), until the criteria form shows.
+    if (step.form == "Form8" && step.action == "closebox") start_up_closed_ = true;
     if (runtime.Ended()) {
-        // The start-up form closes without a question: no session has begun.
-        const bool startUpClosed = step.form == "Form8" && step.action == "closebox";
-        if (!exit_confirmed_ && !startUpClosed) Fail("the program ended without its exit question answered OK");
+        if (!exit_confirmed_ && !start_up_closed_) Fail("the program ended without its exit question answered OK");
     } else {
+        const forms::Form* criteria = runtime.Find("Form1");
+        if (criteria != nullptr && criteria->Loaded() && criteria->Visible()) start_up_closed_ = false;
         const std::vector<forms::Form*> shown = runtime.VisibleForms();
         if (std::none_of(shown.begin(), shown.end(), [&](const forms::Form* f) { return runtime.TakesUserInput(*f); }))
             Fail("no window on screen takes the user's input");

@@ -109,6 +109,7 @@ private:
     bool loose_ = false;
     std::deque<Step> scripted_answers_;  // the answers of the action running
     bool exit_confirmed_ = false;        // the exit question answered OK in this action
+    bool start_up_closed_ = false;       // the start-up form's close box, before any session
     std::string unexpected_error_;       // the runtime's last net spoke in this action
 
     std::vector<Step> log_;
