@@ -149,9 +149,9 @@ void ShowEditionOnCriteriaForm(state::App& app, const SavedChoices& choices)
     incised.SetValue(std::int16_t{0});
 }
 
-// The windows that only help along the way (diagrams, help, notes, the
-// font choice, the calculator, the start-up form's own): none of them
-// carries a road on, and closing the last of them ends the program.
+// The windows that only help along the way (the diagrams, help, the report
+// notes, the font choice, the calculator, About, the busy panel): none of
+// them carries a road on, and closing the last of them ends the program.
 constexpr std::array<std::string_view, 10> kAidWindows{"Form9",  "Form11", "Form12", "Form15", "Form16",
                                                        "Form17", "Form21", "Form24", "Form25", "Form4"};
 
