@@ -93,8 +93,11 @@ FormWindow* QtFormView::CreateWindow(forms::Form& form)
     hooks.close_box = [this, model](FormWindow& window) {
         if (WindowOf(*model) == &window) input_.CloseBox(*model);
     };
+    // The window system's report of an active window is the user's choice
+    // only while no request of the program is on its way.
     hooks.user_activation = [this, model](FormWindow& window) {
-        if (WindowOf(*model) == &window) input_.WindowActivated(*model);
+        if (WindowOf(*model) == &window && activation_requests_.ReportedActive(window))
+            input_.WindowActivated(*model);
     };
     hooks.menu_triggered = [this](forms::Control& item) { input_.MenuChosen(item); };
     hooks.menu_opened = [this](forms::Control& item) { input_.MenuOpened(item); };
@@ -219,7 +222,12 @@ void QtFormView::FormActivated(forms::Form& form)
 {
     FormWindow* window = WindowOf(form);
     if (window == nullptr || !window->isVisible()) return;
+    // Asked already, or active already with nothing asked since: asking
+    // again would only answer the window system's report with a request.
+    if (activation_requests_.Pending(*window)) return;
+    if (window->isActiveWindow() && !activation_requests_.AnyPending()) return;
     const ApplyingScope applying(*this);
+    activation_requests_.Asked(*window);
     // The off-screen platform of the tests cannot raise windows, and says so.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
     window->activateWindow();

@@ -14,6 +14,7 @@
 
 #include "forms/observer.h"
 #include "forms/runtime.h"
+#include "gui/activation_requests.h"
 #include "gui/form_window.h"
 #include "gui/twips_scale.h"
 #include "gui/view_input.h"
@@ -95,6 +96,7 @@ private:
     std::unordered_map<const forms::Control*, QWidget*> widgets_;
     std::unordered_map<const QObject*, forms::Control*> controls_;  // widgets and their parts
     std::vector<QPointer<QWidget>> retired_;  // deleted later: an event of theirs may be running
+    ActivationRequests activation_requests_;
     const forms::Control* held_selection_ = nullptr;
     int applying_ = 0;
     bool ended_ = false;
