@@ -3,7 +3,8 @@
 // values checked, then the size buttons sized: SCL by repeated checks,
 // custom wood by the selection form's activation, a round timber checked at
 // once) and "OK Test" (the values and the size checked, then the member
-// tested and reported).
+// tested and reported). Both search or test only criteria "OK Calculate"
+// accepted and nobody changed since; otherwise they ask for "OK Calculate".
 
 #include "custom/ok_checks.h"
 #include "forms/form.h"

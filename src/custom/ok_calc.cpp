@@ -1,11 +1,12 @@
-// "OK Calc": the design values checked against their limits, the lumber
-// kind recorded, then the size buttons sized by the road of the material
-// group and product.
+// "OK Calc", on criteria "OK Calculate" accepted: the design values
+// checked against their limits, the lumber kind recorded, then the size
+// buttons sized by the road of the material group and product.
 
 #include <array>
 #include <exception>
 #include <string>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/material_group.h"
 #include "custom/custom_values_commands.h"
 #include "custom/scl_button_sizing.h"
@@ -176,6 +177,9 @@ void EnterCustomWood(state::App& app, forms::Form& form2, const OkChecks& checks
 
 void RunOkCalc(state::App& app, const OkChecks& checks)
 {
+    // The sizes are searched against the criteria form: as "OK Test", only
+    // on criteria "OK Calculate" accepted.
+    if (!criteria::TestableCriteria(app)) return;
     forms::Form& form2 = app.form("Form2");
     forms::Control& test = form2.Ctl("CmdTest");
     if (!ValuesWithinLimits(app, form2)) {

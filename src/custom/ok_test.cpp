@@ -13,6 +13,7 @@
 #include "custom/custom_scl.h"
 #include "custom/scl_accepted_sizes.h"
 #include "custom/value_text.h"
+#include "report/report_fill.h"
 
 namespace kelvorin::custom {
 namespace {
@@ -94,6 +95,7 @@ void DispatchScl(state::App& app, forms::Form& form2, const OkChecks& checks)
         return;
     }
     form2.Hide();
+    report::TakeTestedMember(app);
     app.form("Form5").Show();
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "forms/runtime.h"
@@ -35,14 +36,19 @@ bool CheckAndRefill(state::App& app, const MemberCheck& check, const StepSnapsho
         before.Restore(app);
         return false;
     }
+    TakeTestedMember(app);
     LoadForm5(app);
     return true;
 }
 
 // Runs a click under its error trap: a fault shows the button's message.
+// A step tests a member against the criteria form as it stands, so, as
+// "OK Test", it runs only on criteria "OK Calculate" accepted; otherwise
+// the report stays as it was.
 template <typename Click>
 void Trapped(state::App& app, const char* error_text, Click&& click)
 {
+    if (!criteria::TestableCriteria(app)) return;
     try {
         click();
     } catch (const forms::ProgramEnd&) {

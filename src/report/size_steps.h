@@ -4,6 +4,9 @@
 // neighbouring size, checks it, refills the report and sets which of the
 // four may be used next.
 //
+// A step on criteria changed since "OK Calculate" accepted them asks for
+// "OK Calculate" and changes nothing, as "OK Test" does.
+//
 // A step whose check is refused or does not complete puts back the size
 // texts it wrote, the results of the member before it and the buttons'
 // states, and does not refill: the report never shows the member before

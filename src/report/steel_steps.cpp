@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "criteria/accepted_criteria.h"
 #include "platform/message.h"
 #include "steel/steel_selection_form.h"
 
@@ -79,6 +80,7 @@ void StepSteelBack(state::App& app, const steel::SteelCheck& check)
     }
     const auto previous = static_cast<std::int16_t>(*k - 1);
     if (PickCaption(form22, previous).empty()) return form5.Ctl("StlBack").SetEnabled(false);
+    if (!criteria::TestableCriteria(app)) return;
     TakeEntry(app, form22, previous);
     if (PickCaption(form22, previous) == first) form5.Ctl("StlBack").SetEnabled(false);
     form5.Ctl("StlForward").SetEnabled(true);
@@ -98,6 +100,7 @@ void StepSteelForward(state::App& app, const steel::SteelCheck& check)
     }
     const auto next = static_cast<std::int16_t>(*k + 1);
     if (PickCaption(form22, next).empty()) return form5.Ctl("StlForward").SetEnabled(false);
+    if (!criteria::TestableCriteria(app)) return;
     TakeEntry(app, form22, next);
     if (PickCaption(form22, static_cast<std::int16_t>(next + 1)).empty()) form5.Ctl("StlForward").SetEnabled(false);
     form5.Ctl("StlBack").SetEnabled(true);

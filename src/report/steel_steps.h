@@ -3,7 +3,8 @@
 // shape under test by its neighbour in the steel selection form's pick list
 // and run the steel check, which refills the report. A check that does not
 // complete puts back the shape, the step texts, the size labels and the
-// buttons' states.
+// buttons' states. A step that would test a shape on criteria changed since
+// "OK Calculate" accepted them asks for "OK Calculate" and changes nothing.
 
 #include "state/app.h"
 #include "steel/steel_checks.h"

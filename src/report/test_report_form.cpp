@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "criteria/accepted_criteria.h"
 #include "records/data_record_fill.h"
 #include "report/report_activation.h"
 #include "report/report_menus.h"
@@ -22,6 +23,9 @@ void OnClick(forms::Form& form, const char* name, std::function<void()> command)
 void WireButtons(state::App& app, forms::Form& form)
 {
     OnClick(form, "Command2", [&app] {
+        // The data record reads the criteria form as it stands: as "OK
+        // Test", only criteria "OK Calculate" accepted.
+        if (!criteria::TestableCriteria(app)) return;
         if (!records::RefuseEmptyRecordShowing(app)) SelectMember(app);
     });
     OnClick(form, "Command1", [&app] { app.form("Form21").Show(); });

@@ -71,5 +71,42 @@ TEST_F(SteelRecordMember, StaysWithTheRecordAfterTheSteelListIsGone)
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
+// The group changed on the criteria form (which unloads the steel list
+// too) while the record stays open: the report reached again shows the
+// shape it was made for, as it was, with no error trap; "OK  Select
+// Member" on criteria changed since "OK Calculate" asks for it, and the
+// record is not filled from them.
+TEST_F(SteelRecordMember, StaysWithTheReportAfterTheGroupChanged)
+{
+    forms::user::ChooseItem(Ctl("Form1", "Combo1"), 9);
+    Enter("Form1", "UNIF", "2000");
+    Enter("Form1", "Span", "10");
+    Expect("Attention:  No live loads have been entered");
+    Click("Form1", "CmdOK");
+    ASSERT_TRUE(Showing("Form22")) << "the steel list is not showing";
+    Enter("Form22", "StlChoice", "W 6x 20");
+    Click("Form22", "CmdOK");
+    ASSERT_TRUE(Showing("Form5")) << "the test report is not showing";
+    ASSERT_EQ(Caption("Form5", "DisplayChoice"), "W 6x 20   36 ksi Wide Flange Steel");
+    const std::map<std::string, std::string> report = Captions("Form5");
+    SelectMember();
+    ASSERT_TRUE(Showing("Form6")) << "the data record is not showing";
+    SaveAndGoToCriteria();
+
+    forms::user::ChooseItem(Ctl("Form1", "Combo1"), 5);  // Southern Pine
+    Click("Form6", "MnuBack");
+    ASSERT_TRUE(Showing("Form5")) << "\"Report Form3\" did not show the report";
+    EXPECT_EQ(Differences(Captions("Form5"), report), "") << "the report changed";
+    // W 6x 20, 10 ft: S = 13.4 in.^3; R = (2000 + 20) x 10 / 2 = 10,100 lb.
+    EXPECT_EQ(Caption("Form5", "SectionProp"), "13.40");
+    EXPECT_NE(Caption("Form5", "Label10").find("R1 TL = 10100"), std::string::npos) << Caption("Form5", "Label10");
+
+    Expect("The criteria on Criteria Form1 have changed since they were last calculated.");
+    SelectMember();
+    EXPECT_FALSE(Showing("Form6")) << "a record filled on criteria \"OK Calculate\" never took";
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
 }  // namespace
 }  // namespace kelvorin::testing

@@ -332,6 +332,49 @@ const Row kRows[] = {
         box - -1 answer "No"    # the save reminder
         Form7 MnuSaveRec -1 menu? ""
     )"},
+    // A report reached again by its record's "<- &Back" after a span was
+    // typed and not calculated: "Depth -" asks for "OK Calculate" and the
+    // report stays with the 2x 14 it was made for.
+    {"ReportSizeStepOnCriteriaChangedSince", RecordOf("14", "100", "0") + kRecordLeftOpen + R"(
+        Form1 Span -1 paste "24"
+        Form6 backmnu -1 menu ""
+        Form5 CmdNextSizeDn -1 click ""
+    )", [](Walker& walker) {
+         const std::vector<std::string> messages = walker.Messages();
+         ASSERT_FALSE(messages.empty());
+         EXPECT_EQ(messages.back().rfind("The criteria on Criteria Form1 have changed since they were last calculated.", 0),
+                   0u)
+             << messages.back();
+         EXPECT_EQ(walker.app().form("Form5").Ctl("DisplayChoice").Caption(), "2x 14  HF #2");
+         EXPECT_TRUE(walker.Showing("Form1"));
+     }},
+    // A steel report reached again after the group changed, which unloads
+    // the steel list: it keeps its shape, and no web calculation runs on a
+    // shape that is gone.
+    {"SteelReportAfterTheGroupChanged", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "9"
+        Form1 UNIF -1 paste "2000"
+        Form1 Span -1 paste "10"
+        Form1 CmdOK -1 click ""
+        Form22 StlChoice -1 paste "W 6x 20"
+        Form22 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+        Form6 MnuPrint -1 menu ""
+        Form7 Command1 -1 click ""
+        file - -1 save "steel10"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form1 Combo1 -1 choose "5"
+        Form6 MnuBack -1 menu ""
+        Form5 Command2 -1 click ""
+    )", [](Walker& walker) {
+         for (const std::string& message : walker.Messages())
+             EXPECT_EQ(message.find("Error at web calc"), std::string::npos);
+         EXPECT_EQ(walker.app().form("Form5").Ctl("DisplayChoice").Caption().find("W 6x 20"), 0u)
+             << walker.app().form("Form5").Ctl("DisplayChoice").Caption();
+         EXPECT_FALSE(walker.Showing("Form6")) << "a record filled on criteria \"OK Calculate\" never took";
+     }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each

@@ -1,0 +1,173 @@
+// A test report left open behind the data record, the record saved from
+// the report header with Yes to going to the criteria form, the criteria
+// changed there and the report reached again by the record's "<- &Back":
+// its size steps, like "OK Test", test a member only on criteria "OK
+// Calculate" accepted and nobody changed since. Otherwise they ask for "OK
+// Calculate", bring the criteria form to the front and leave the report as
+// it was. The custom values form's "OK Calc", a size search, follows the
+// same rule.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "road_fixture.h"
+
+namespace kelvorin::testing {
+namespace {
+
+constexpr const char* kNoLiveLoads = "Attention:  No live loads have been entered";
+constexpr const char* kCalculateFirst =
+    "The criteria on Criteria Form1 have changed since they were last calculated.  Please click 'OK Calculate' "
+    "on Criteria Form1, then test the member again.";
+
+class StepsOnChangedCriteria : public RoadFixture {
+protected:
+    // The selection form's cell whose caption is the depth, in the column
+    // of the breadth and the row of the grade.
+    void PickDepth(const std::string& breadth, const std::string& depth, const std::string& grade)
+    {
+        for (forms::Control* cell : Form("Form3").Array("ht")) {
+            if (cell->Caption() != depth) continue;
+            forms::user::Click(*cell);
+            if (Ctl("Form3", "Text1").Text() == breadth && Ctl("Form3", "Text3").Text() == grade) return;
+        }
+        FAIL() << "no cell proposes " << breadth << " " << depth << " " << grade;
+    }
+
+    // The record on screen: "&Print", the header's "&Save Data Record",
+    // Yes to going to the criteria form; the record stays open behind it.
+    void SaveWithYes()
+    {
+        ASSERT_TRUE(Showing("Form6")) << "the data record is not showing";
+        Click("Form6", "Command1");
+        platform.QueueFileChoice("left.Dat");
+        Expect("The Data Record has been saved as");
+        Expect("Would you like to now go to Form 1 to save the Criteria for this beam?", MsgAnswer::Yes);
+        Click("Form7", "Command1");
+        ASSERT_TRUE(Showing("Form1"));
+        ASSERT_TRUE(Showing("Form6")) << "the record did not stay open";
+    }
+
+    // Span 14, Uniform Load (LL+DL) 100, "OK Calculate"; 2x 12 HF #1
+    // tested and selected; the record saved with Yes.
+    void SawnRecordLeftOpen()
+    {
+        Enter("Form1", "Span", "14");
+        Enter("Form1", "UNIF", "100");
+        Expect(kNoLiveLoads);
+        Click("Form1", "CmdOK");
+        PickDepth("2x", "12", "HF #1");
+        Click("Form3", "CmdOK");
+        ASSERT_TRUE(Showing("Form5"));
+        SelectMember();
+        SaveWithYes();
+    }
+
+    void BackToReport()
+    {
+        Click("Form6", "backmnu");
+        ASSERT_TRUE(Showing("Form5")) << "\"<- &Back\" did not show the report";
+    }
+
+    // The step refused: the message, the criteria form in front, the
+    // report and the member's size as they were.
+    void ExpectRefused(const char* button, const std::map<std::string, std::string>& report,
+                       const std::string& breadth, const std::string& depth)
+    {
+        ASSERT_TRUE(Ctl("Form5", button).Enabled()) << button << " is greyed";
+        Expect(kCalculateFirst);
+        Click("Form5", button);
+        EXPECT_EQ(Differences(Captions("Form5"), report), "") << "the report changed";
+        EXPECT_EQ(app().forms().ActiveForm(), &Form("Form1")) << "the criteria form is not in front";
+        EXPECT_EQ(Ctl("Form3", "Text1").Text(), breadth);
+        EXPECT_EQ(Ctl("Form3", "Text2").Text(), depth);
+        EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+    }
+};
+
+// Span 24 typed and not calculated: "Depth +" once tested a 2x 14 with the
+// 14 ft beam's reactions beside the 24 ft beam's deflection limit.
+TEST_F(StepsOnChangedCriteria, SawnStepsAskForOkCalculate)
+{
+    for (const char* button : {"CmdNextSize", "CmdNextSizeDn", "CmdNextWidth"}) {
+        SCOPED_TRACE(button);
+        NewProgram();
+        SawnRecordLeftOpen();
+        Enter("Form1", "Span", "24");
+        BackToReport();
+        ASSERT_EQ(Caption("Form5", "DisplayChoice"), "2x 12  HF #1");
+        ExpectRefused(button, Captions("Form5"), "2x", "12");
+    }
+}
+
+// Span 24, Uniform 400, the deflection limits' "<>" seven times, a glulam
+// tested and selected; then the limits' "<>" once more and 1.6 in the third
+// live point load with no location: a step once ended in the
+// deflection step's error trap.
+TEST_F(StepsOnChangedCriteria, GlulamStepAsksForOkCalculate)
+{
+    Enter("Form1", "Span", "24");
+    Enter("Form1", "UNIF", "400");
+    for (int i = 0; i < 7; ++i) Click("Form1", "Dadj");
+    Expect(kNoLiveLoads);
+    Click("Form1", "CmdOK");
+    ASSERT_TRUE(Showing("Form3"));
+    for (std::int16_t cell = 24; cell < 34 && Ctl("Form3", "Text1").Text().empty(); ++cell) {
+        if (!Caption("Form3", "ht", cell).empty()) Click("Form3", "ht", cell);
+    }
+    const std::string breadth = Ctl("Form3", "Text1").Text();
+    const std::string depth = Ctl("Form3", "Text2").Text();
+    ASSERT_NE(Ctl("Form3", "Text3").Text().find("GLB"), std::string::npos) << Ctl("Form3", "Text3").Text();
+    Click("Form3", "CmdOK");
+    ASSERT_TRUE(Showing("Form5"));
+    SelectMember();
+    SaveWithYes();
+    Click("Form1", "Dadj");
+    Enter("Form1", "LPT", "1.6", 2);
+    BackToReport();
+    ExpectRefused("CmdNextSize", Captions("Form5"), breadth, depth);
+}
+
+// An SCL member's "Depth +" on a span typed and not calculated.
+TEST_F(StepsOnChangedCriteria, SclStepAsksForOkCalculate)
+{
+    WalkToRecord(Road::SclVersaLam);
+    SaveWithYes();
+    Enter("Form1", "Span", "20");
+    BackToReport();
+    const std::string member = Caption("Form5", "DisplayChoice");
+    const std::string depth = Ctl("Form2", "Text7").Text();
+    ASSERT_TRUE(Ctl("Form5", "CmdNextSize").Enabled());
+    Expect(kCalculateFirst);
+    Click("Form5", "CmdNextSize");
+    EXPECT_EQ(Caption("Form5", "DisplayChoice"), member);
+    EXPECT_EQ(Ctl("Form2", "Text7").Text(), depth);
+    EXPECT_EQ(app().forms().ActiveForm(), &Form("Form1"));
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+// The custom values form's "OK Calc" left on screen beside criteria typed
+// and not calculated: no size search, no report.
+TEST_F(StepsOnChangedCriteria, CustomOkCalcAsksForOkCalculate)
+{
+    WalkToRecord(Road::CustomWood);
+    SaveWithYes();
+    Click("Form1", "CmdOK");
+    ASSERT_TRUE(Showing("Form2") || Showing("Form3"));
+    Click("Form6", "MnuCriteria");
+    ASSERT_TRUE(Showing("Form1"));
+    ASSERT_TRUE(Showing("Form2")) << "the custom values form did not stay open";
+    Enter("Form1", "Span", "24");
+    Click("Form2", "Roundoption");
+    Enter("Form2", "Diam", "10");
+    Enter("Form2", "Text5", "Custom round");
+    Expect(kCalculateFirst);
+    Click("Form2", "CmdEnterValues");
+    EXPECT_FALSE(Showing("Form5")) << "a round timber tested on criteria \"OK Calculate\" never took";
+    EXPECT_EQ(app().forms().ActiveForm(), &Form("Form1"));
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+}  // namespace
+}  // namespace kelvorin::testing
