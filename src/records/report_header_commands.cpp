@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "criteria/accepted_criteria.h"
 #include "numbers/calendar_time.h"
+#include "records/record_beam_held.h"
+#include "records/record_dispatch.h"
 #include "records/record_text.h"
 #include "shell/file_manager.h"
 #include "shell/focus_selection.h"
@@ -75,10 +76,7 @@ void FillHeaderBoxes(state::App& app, forms::Form& header)
             SetDiagramBox(header, false, false, true);
         } else {
             FillBeamJustCalculated(app, header);
-            // The diagram is drawn from the criteria form: only the
-            // record's own beam there gives the record's diagram.
-            const bool own = app.session.data_record_criteria != 0 &&
-                             app.session.data_record_criteria == criteria::HeldAcceptance(app);
+            const bool own = CriteriaFormHoldsRecordBeam(app);
             SetDiagramBox(header, own, own, true);
         }
         return;
@@ -114,13 +112,13 @@ void LeaveSteps(state::App& app)
 void Back(state::App& app, forms::Form& header)
 {
     header.Hide();
-    if (app.session.load_and_print_flag == -1) app.form("Form1").Show();
+    if (HeaderServesLoadAndPrint(app)) app.form("Form1").Show();
     LeaveSteps(app);
 }
 
 void Close(state::App& app, forms::Form& header)
 {
-    if (app.session.load_and_print_flag == -1) {
+    if (HeaderServesLoadAndPrint(app)) {
         // The record's fill runs as it is shown: it must see the run ended
         // and the return asked for, so that it prints nothing and leaves.
         app.session.load_and_print_flag = 0;
@@ -137,7 +135,7 @@ void MenuClose(state::App& app, forms::Form& header)
     // During Load and Print this form is the only window on screen: the
     // menu leaves it as the button does, by the record, or the program
     // would end with nothing asked.
-    if (app.session.load_and_print_flag == -1) {
+    if (HeaderServesLoadAndPrint(app)) {
         Close(app, header);
         return;
     }
@@ -149,7 +147,7 @@ void MenuClose(state::App& app, forms::Form& header)
 // closes.
 void CloseBox(state::App& app, forms::Form& header, std::int16_t& cancel, forms::UnloadMode mode)
 {
-    if (mode != forms::UnloadMode::UserClose || app.session.load_and_print_flag != -1) return;
+    if (mode != forms::UnloadMode::UserClose || !HeaderServesLoadAndPrint(app)) return;
     cancel = 1;
     Close(app, header);
 }

@@ -47,6 +47,9 @@ struct PrintState {
     // The record in hand changed since the report header form last filled
     // its boxes: the next activation fills them again.
     bool header_stale = true;
+    // The record in hand is the one "Load and Print..." showed: only then
+    // do the report header form's close and print end that run.
+    bool load_and_print_record = false;
     RecordFileCommands record_files;
 };
 
