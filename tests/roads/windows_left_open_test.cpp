@@ -192,9 +192,8 @@ TEST_F(WindowsLeftOpen, LoadAndPrintRefusedByOkCalculateEndsTheRun)
     Enter("Form18", "cD2text", "12");
     Click("Form18", "CmdOK");
     ASSERT_TRUE(Showing("Form20"));
-    for (std::int16_t row = 0; row < 5; ++row) {
-        if (Caption("Form20", "ColDep", row) == "8") Click("Form20", "ColDep", row);
-    }
+    ASSERT_EQ(Caption("Form20", "ColDep", 3), "8");
+    Click("Form20", "ColDep", 3);
     Click("Form20", "CmdColReportOK");
     ASSERT_TRUE(Showing("Form19"));
     Click("Form19", "MnuSave");
@@ -260,7 +259,8 @@ TEST_F(WindowsLeftOpen, SaveDefaultsThatUnloadsTheColumnRecordOfAnOpenHeader)
     Enter("Form18", "cD1text", "8");
     Click("Form18", "CmdOK");
     ASSERT_TRUE(Showing("Form10"));
-    Click("Form10", "TubeCol", 0);
+    ASSERT_EQ(Caption("Form10", "TubeCol", 1), "4 x 4 x 1/4");
+    Click("Form10", "TubeCol", 1);
     Click("Form10", "PrintPreviewbutton");
     ASSERT_TRUE(Showing("Form23"));
     Click("Form23", "MnuSaveStlCol");
