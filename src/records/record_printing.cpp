@@ -10,6 +10,7 @@
 #include "records/record_beam_held.h"
 #include "records/record_dispatch.h"
 #include "records/record_text.h"
+#include "records/report_header_fill.h"
 
 namespace kelvorin::records {
 namespace {
@@ -246,6 +247,7 @@ private:
 PrintOutcome PrintCurrentRecord(state::App& app)
 {
     forms::Form& header = app.form("Form7");
+    FillHeaderFromRecordInHand(app);
     return PrintRun(app, header).Run();
 }
 

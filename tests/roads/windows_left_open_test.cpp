@@ -242,6 +242,51 @@ TEST_F(WindowsLeftOpen, ColumnHeaderClosesAsItsOwnWhateverRunWasLeftOn)
     }
 }
 
+// The report header left open over a beam record loaded from its file,
+// while the criteria form calculates another beam into the record form:
+// "&Print Data Record" prints the record that stands then, with its own
+// identification, not the loaded record's (nor does it write that back
+// into the criteria form).
+TEST_F(WindowsLeftOpen, HeaderLeftOpenPrintsTheRecordThatStandsWithItsOwnId)
+{
+    WalkFourteenFootBeamToRecord();
+    Click("Form6", "MnuSaveData");
+    Enter("Form7", "Text3", "BEAM A");
+    platform.QueueFileChoice("a.Dat");
+    Expect("The Data Record has been saved as");
+    Expect(kCriteriaQuestion, MsgAnswer::Yes);
+    Click("Form7", "Command1");
+    Click("Form6", "MnuCriteria");
+    LoadDataRecord("a.Dat");
+    ASSERT_TRUE(Showing("Form6")) << "the saved record did not load";
+    Click("Form6", "MnuPrint");
+    ASSERT_EQ(Ctl("Form7", "Text3").Text(), "BEAM A");
+    RecordToCriteria();
+    ASSERT_TRUE(Showing("Form7")) << "the header is left open";
+
+    Enter("Form1", "ID", "BEAM B");
+    Enter("Form1", "Span", "10");
+    Enter("Form1", "UNIF", "100");
+    Expect(kNoLiveLoad);
+    Click("Form1", "CmdOK");
+    PickCell(0, 24);
+    SelectMember();
+    ASSERT_TRUE(Showing("Form6"));
+    ASSERT_EQ(Caption("Form6", "Label61"), "10.0");
+
+    const std::size_t from = platform.scriptedPrinter().PrintedTexts().size();
+    platform.QueuePrintChoice(platform::PrintSetup{"Office", 1, platform::Orientation::Portrait, ""});
+    Click("Form7", "CmdPrint");
+    std::string page;
+    const std::vector<std::string> texts = platform.scriptedPrinter().PrintedTexts();
+    for (std::size_t i = from; i < texts.size(); ++i) page += texts[i] + "\n";
+    EXPECT_NE(page.find("10.0"), std::string::npos) << page;
+    EXPECT_NE(page.find("BEAM B"), std::string::npos) << page;
+    EXPECT_EQ(page.find("BEAM A"), std::string::npos) << page;
+    EXPECT_EQ(Ctl("Form1", "ID").Text(), "BEAM B");
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
 // The default settings form left open while a steel column record's report
 // header is open: the save sets the criteria form's group back to the
 // default one, which unloads the steel column record. The header goes with

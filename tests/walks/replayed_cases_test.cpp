@@ -418,6 +418,36 @@ const Row kRows[] = {
          EXPECT_FALSE(walker.Showing("Form6"));
          EXPECT_EQ(walker.app().session.load_and_print_flag, 0);
      }},
+    // A header left open over a record loaded from its file, while another
+    // beam is calculated into the record form: the print names the record
+    // that stands, not the loaded one.
+    {"HeaderLeftOpenWhileAnotherBeamFillsTheRecord", RecordOf("14", "100", "0") + R"(
+        Form6 MnuSaveData -1 menu ""
+        Form7 Text3 -1 paste "BEAM A"
+        Form7 Command1 -1 click ""
+        file - -1 save "a"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form6 MnuCriteria -1 menu ""
+        Form1 MnuLoadDR -1 menu ""
+        box - -1 answer "No"    # the save reminder
+        file - -1 open "a.Dat"
+        Form6 MnuPrint -1 menu ""
+        Form6 MnuCriteria -1 menu ""
+        box - -1 answer "Ok"    # The current information on the Data Record was loaded from a disk file ...
+        Form1 ID -1 paste "BEAM B"
+        Form1 Span -1 paste "10"
+        Form1 UNIF -1 paste "100"
+        Form1 CmdOK -1 click ""
+        Form3 ht 0 click ""
+        Form3 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+        Form7 CmdPrint -1 click ""
+    )", [](Walker& walker) {
+         const std::string page = Printed(walker);
+         EXPECT_NE(page.find("BEAM B"), std::string::npos) << page;
+         EXPECT_EQ(page.find("BEAM A"), std::string::npos) << page;
+     }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each
