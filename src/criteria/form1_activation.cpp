@@ -41,6 +41,16 @@ void ShowCaptionAndIncised(state::App& app, forms::Form& form)
     incised.SetVisible(true);
 }
 
+// The caption by the edition in force; the steel group takes no incising.
+void ShowActivationCaption(state::App& app, forms::Form& form)
+{
+    ShowCaptionAndIncised(app, form);
+    if (form.Ctl("Combo1").ListIndex() == 9) {
+        form.Ctl("Incised").SetValue(std::int16_t{0});
+        form.Ctl("Incised").SetVisible(false);
+    }
+}
+
 void ShowSpanTypePanels(state::App& app, forms::Form& form)
 {
     if (Chosen(form, "IncButton")) {
@@ -104,6 +114,12 @@ std::string SelectionStatusCaption(const state::App& app, const std::string& cur
            "   -  Date: " + numbers::FormatTime(app.platform().Now(), "m/dd/yy");
 }
 
+void EndLoadAndPrintOnCriteriaForm(state::App& app, forms::Form& form)
+{
+    app.session.load_and_print_flag = 0;
+    ShowActivationCaption(app, form);
+}
+
 void ActivateForm1(state::App& app, forms::Form& form)
 {
     shell::CenterFormOnScreen(app, form);
@@ -115,11 +131,7 @@ void ActivateForm1(state::App& app, forms::Form& form)
     // Giving back the loads as typed keeps the beam that was accepted.
     const bool held = HeldAcceptance(app) != 0;
 
-    ShowCaptionAndIncised(app, form);
-    if (form.Ctl("Combo1").ListIndex() == 9) {
-        form.Ctl("Incised").SetValue(std::int16_t{0});
-        form.Ctl("Incised").SetVisible(false);
-    }
+    ShowActivationCaption(app, form);
     form.Ctl("FramePSF").SetVisible(false);
     ShowSpanTypePanels(app, form);
     // Hips and valleys take no spacing factor (see spacing_factors.h).

@@ -15,6 +15,11 @@ void LoadForm1(state::App& app, forms::Form& form);
 // Activation: caption, span-type panels, undoing the temporary load
 // rewrites of "OK Calculate", status line.
 void ActivateForm1(state::App& app, forms::Form& form);
+// A "Load and Print..." run that stopped on the criteria form itself (a
+// refusal or an error of "OK Calculate") meets no activation there: its
+// mode ends as the activation ends it, the flag cleared and the caption
+// the form shows outside the run.
+void EndLoadAndPrintOnCriteriaForm(state::App& app, forms::Form& form);
 // The status line for the selection state; an unknown status keeps the
 // current caption.
 std::string SelectionStatusCaption(const state::App& app, const std::string& current);

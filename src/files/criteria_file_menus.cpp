@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "criteria/form1_events.h"
 #include "criteria/material_group_caption.h"
 #include "files/criteria_reader.h"
 #include "files/criteria_writer.h"
@@ -75,10 +76,16 @@ bool LoadCriteria(state::App& app)
 void LoadAndPrint(state::App& app)
 {
     app.session.load_and_print_flag = -1;
-    if (LoadCriteria(app)) {
-        app.form("Form1").Ctl("CmdOK").RaiseClick();
-    } else {
+    if (!LoadCriteria(app)) {
         app.session.load_and_print_flag = 0;
+        return;
+    }
+    forms::Form& form1 = app.form("Form1");
+    form1.Ctl("CmdOK").RaiseClick();
+    // Gone on, the run has hidden the criteria form; still in front, it
+    // stopped on a refusal or an error there.
+    if (app.session.load_and_print_flag == -1 && form1.Loaded() && form1.Visible()) {
+        criteria::EndLoadAndPrintOnCriteriaForm(app, form1);
     }
 }
 

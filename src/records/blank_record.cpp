@@ -26,6 +26,8 @@ RecordMark MarkOf(state::RecordKind kind)
 
 }  // namespace
 
+std::string_view RecordFormOf(state::RecordKind kind) { return MarkOf(kind).form; }
+
 bool RecordIsBlank(state::App& app, state::RecordKind kind)
 {
     const RecordMark mark = MarkOf(kind);

@@ -5,6 +5,7 @@
 // as one: referring to an unloaded form would load its design anew.
 
 #include <string>
+#include <string_view>
 
 #include "state/app.h"
 
@@ -15,6 +16,9 @@ inline constexpr const char* kNoDataOnRecord = "There is no data on the data rec
 // Where the data record was asked for and there is none to show.
 inline const std::string kNoRecordToShow =
     std::string(kNoDataOnRecord) + "\r\rPlease begin by calculating a beam or loading a Data Record.";
+
+// The data record form of that kind.
+std::string_view RecordFormOf(state::RecordKind kind);
 
 // Whether the record form of that kind holds no record: never filled nor
 // loaded, or not loaded at all (asked without loading it).

@@ -74,7 +74,9 @@ void OnClick(forms::Form& form, const char* name, std::function<void()> action)
 
 void HandOverForPrinting(state::App& app)
 {
-    HandOver(app, app.session.load_and_print_flag == -1, kNotPrinted);
+    const bool loadAndPrint = app.session.load_and_print_flag == -1;
+    HandOver(app, loadAndPrint, kNotPrinted);
+    app.printing.load_and_print_record = loadAndPrint;
 }
 
 void GoBackToReport(state::App& app)

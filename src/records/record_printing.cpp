@@ -7,7 +7,10 @@
 #include "records/diagram_printing.h"
 #include "records/label_printing.h"
 #include "records/notes_lines.h"
+#include "records/record_beam_held.h"
+#include "records/record_dispatch.h"
 #include "records/record_text.h"
+#include "records/report_header_fill.h"
 
 namespace kelvorin::records {
 namespace {
@@ -129,6 +132,7 @@ public:
     PrintOutcome Run()
     {
         if (RefuseBlankRecord(app_, kind_)) return PrintOutcome::Failed;
+        diagram_ = DiagramBelongs();
         if (!AskAboutNotes(app_)) return PrintOutcome::Cancelled;
         const std::optional<platform::PrintSetup> setup =
             app_.platform().PrintDialog({false, 1, printer_.orientation()});
@@ -161,7 +165,20 @@ public:
 
 private:
     bool beam() const { return kind_ == RecordKind::Beam; }
-    bool withDiagram() const { return beam() && header_.Ctl("LoadDiagram").Value() != 0; }
+    bool withDiagram() const { return diagram_; }
+
+    // Decided as the command runs: the diagram is drawn from the criteria
+    // form, which may hold another beam since the header filled. Then the
+    // record prints without it, as a loaded record does, and the box says so.
+    bool DiagramBelongs()
+    {
+        forms::Control& box = header_.Ctl("LoadDiagram");
+        if (!beam() || box.Value() == 0) return false;
+        if (CriteriaFormHoldsRecordBeam(app_)) return true;
+        box.SetValue(std::int16_t{0});
+        box.SetEnabled(false);
+        return false;
+    }
 
     // The diagram is laid out anew for the record in hand, notes included.
     forms::Form& FreshDiagram()
@@ -215,13 +232,14 @@ private:
         if (beam()) record.Ctl("Label133Missing").SetVisible(false);
         HidePanel();
         header_.Hide();
-        if (app_.session.load_and_print_flag == -1) app_.form("Form1").Show();
+        if (HeaderServesLoadAndPrint(app_)) app_.form("Form1").Show();
     }
 
     state::App& app_;
     forms::Form& header_;
     platform::Printer& printer_;
     RecordKind kind_;
+    bool diagram_ = false;
 };
 
 }  // namespace
@@ -229,6 +247,7 @@ private:
 PrintOutcome PrintCurrentRecord(state::App& app)
 {
     forms::Form& header = app.form("Form7");
+    FillHeaderFromRecordInHand(app);
     return PrintRun(app, header).Run();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "records/blank_record.h"
+#include "records/report_header_fill.h"
 
 namespace kelvorin::records {
 namespace {
@@ -74,6 +75,7 @@ SaveOutcome SaveColumn(state::App& app, forms::Form& header, RecordKind kind)
 SaveOutcome SaveRecordButton(state::App& app)
 {
     forms::Form& header = app.form("Form7");
+    FillHeaderFromRecordInHand(app);
     const RecordKind kind = app.printing.print_dispatch;
     if (kind == RecordKind::Stud) return RefuseStudRecord();
     if (RefuseBlankRecord(app, kind)) return SaveOutcome::NotSaved;
@@ -96,6 +98,7 @@ SaveOutcome SaveRecordButton(state::App& app)
 SaveOutcome SaveRecordMenu(state::App& app)
 {
     forms::Form& header = app.form("Form7");
+    FillHeaderFromRecordInHand(app);
     const RecordKind kind = app.printing.print_dispatch;
     if (kind == RecordKind::Stud) return RefuseStudRecord();
     if (RefuseBlankRecord(app, kind)) return SaveOutcome::NotSaved;

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "criteria/accepted_criteria.h"
 #include "numbers/calendar_time.h"
-#include "records/record_text.h"
+#include "records/record_dispatch.h"
+#include "records/report_header_fill.h"
 #include "shell/file_manager.h"
 #include "shell/focus_selection.h"
 #include "shell/form_centring.h"
@@ -13,82 +13,6 @@ namespace kelvorin::records {
 namespace {
 
 using state::RecordKind;
-
-// Where each record kind keeps its header: the record form and the labels
-// of the selection, the two heading lines, project, description and ID.
-struct HeaderSource {
-    const char* form;
-    const char* selection;
-    const char* heading1;
-    const char* heading2;
-    const char* project;
-    const char* description;
-    const char* id;
-};
-
-constexpr HeaderSource kWoodColumn{"Form19", "Label10", "Label1", "Label2", "Label3", "Label4", "Label5"};
-constexpr HeaderSource kSteelColumn{"Form23", "Label10", "Label1", "Label2", "Label3", "Label4", "Label5"};
-constexpr HeaderSource kStud{"Form28", "Label13", "Label1", "Label2", "Label4", "Label5", "Label6"};
-// A beam record loaded from a file holds the saved description in Label2
-// and the saved ID in Label3.
-constexpr HeaderSource kBeamFromFile{"Form6", "Label5", "Label132", "Label133Missing", "Label1", "Label2", "Label3"};
-
-void FillFromRecord(state::App& app, forms::Form& header, const HeaderSource& source)
-{
-    // A record form not built into the program holds nothing to show.
-    forms::Form* record = app.forms().Find(source.form);
-    auto caption = [&](const char* label) { return record ? CaptionOr(app.form(source.form), label) : ""; };
-    header.Ctl("PrintBeamSelect").SetCaption(caption(source.selection));
-    header.Ctl("Heading1").SetText(caption(source.heading1));
-    header.Ctl("Heading2").SetText(caption(source.heading2));
-    header.Ctl("Text1").SetText(caption(source.project));
-    header.Ctl("Text2").SetText(caption(source.description));
-    header.Ctl("Text3").SetText(caption(source.id));
-}
-
-void SetDiagramBox(forms::Form& header, bool checked, bool enabled, bool shown)
-{
-    forms::Control& box = header.Ctl("LoadDiagram");
-    box.SetValue(static_cast<std::int16_t>(checked ? 1 : 0));
-    box.SetEnabled(enabled);
-    box.SetVisible(shown);
-}
-
-void FillBeamJustCalculated(state::App& app, forms::Form& header)
-{
-    forms::Form& criteria = app.form("Form1");
-    header.Ctl("PrintBeamSelect").SetCaption(CaptionOr(app.form("Form5"), "DisplayChoice"));
-    header.Ctl("Heading1").SetText(app.report.default_heading1);
-    header.Ctl("Heading2").SetText(app.report.default_heading2);
-    header.Ctl("Text1").SetText(criteria.Ctl("Proj").Text());
-    header.Ctl("Text2").SetText(criteria.Ctl("Descrip").Text());
-    header.Ctl("Text3").SetText(criteria.Ctl("ID").Text());
-}
-
-void FillHeaderBoxes(state::App& app, forms::Form& header)
-{
-    const RecordKind kind = app.printing.print_dispatch;
-    if (kind == RecordKind::Beam) {
-        header.Ctl("Label9").SetCaption("Beam ID");
-        if (app.session.data_record_from_file_flag == -1) {
-            FillFromRecord(app, header, kBeamFromFile);
-            SetDiagramBox(header, false, false, true);
-        } else {
-            FillBeamJustCalculated(app, header);
-            // The diagram is drawn from the criteria form: only the
-            // record's own beam there gives the record's diagram.
-            const bool own = app.session.data_record_criteria != 0 &&
-                             app.session.data_record_criteria == criteria::HeldAcceptance(app);
-            SetDiagramBox(header, own, own, true);
-        }
-        return;
-    }
-    const HeaderSource& source =
-        kind == RecordKind::WoodColumn ? kWoodColumn : kind == RecordKind::SteelColumn ? kSteelColumn : kStud;
-    FillFromRecord(app, header, source);
-    SetDiagramBox(header, false, header.Ctl("LoadDiagram").Enabled(), false);
-    header.Ctl("Label9").SetCaption("Column ID");
-}
 
 void LeaveSteps(state::App& app)
 {
@@ -114,13 +38,13 @@ void LeaveSteps(state::App& app)
 void Back(state::App& app, forms::Form& header)
 {
     header.Hide();
-    if (app.session.load_and_print_flag == -1) app.form("Form1").Show();
+    if (HeaderServesLoadAndPrint(app)) app.form("Form1").Show();
     LeaveSteps(app);
 }
 
 void Close(state::App& app, forms::Form& header)
 {
-    if (app.session.load_and_print_flag == -1) {
+    if (HeaderServesLoadAndPrint(app)) {
         // The record's fill runs as it is shown: it must see the run ended
         // and the return asked for, so that it prints nothing and leaves.
         app.session.load_and_print_flag = 0;
@@ -137,7 +61,7 @@ void MenuClose(state::App& app, forms::Form& header)
     // During Load and Print this form is the only window on screen: the
     // menu leaves it as the button does, by the record, or the program
     // would end with nothing asked.
-    if (app.session.load_and_print_flag == -1) {
+    if (HeaderServesLoadAndPrint(app)) {
         Close(app, header);
         return;
     }
@@ -149,13 +73,14 @@ void MenuClose(state::App& app, forms::Form& header)
 // closes.
 void CloseBox(state::App& app, forms::Form& header, std::int16_t& cancel, forms::UnloadMode mode)
 {
-    if (mode != forms::UnloadMode::UserClose || app.session.load_and_print_flag != -1) return;
+    if (mode != forms::UnloadMode::UserClose || !HeaderServesLoadAndPrint(app)) return;
     cancel = 1;
     Close(app, header);
 }
 
 void AddNotes(state::App& app, forms::Form& header)
 {
+    FillHeaderFromRecordInHand(app);
     if (app.printing.print_dispatch == RecordKind::Beam) {
         forms::Form& criteria = app.form("Form1");
         criteria.Ctl("Proj").SetText(header.Ctl("Text1").Text());
@@ -215,14 +140,11 @@ void ActivateReportHeader(state::App& app)
     forms::Control& date = header.Ctl("Datebox");
     if (date.Text().empty()) date.SetText(numbers::FormatTime(app.platform().Now(), "m/dd/yy"));
     // The boxes follow the record in hand; edits survive the notes and font
-    // forms, which activate this form again.
+    // forms, which activate this form again, while that record stands.
     const bool savable = app.printing.print_dispatch != RecordKind::Stud;
     header.Ctl("Command1").SetEnabled(savable);
     header.Ctl("MnuSaveRec").SetEnabled(savable);
-    if (app.printing.header_stale) {
-        FillHeaderBoxes(app, header);
-        app.printing.header_stale = false;
-    }
+    FillHeaderFromRecordInHand(app);
 }
 
 void WireReportHeaderCommands(state::App& app, forms::Form& form)

@@ -6,6 +6,7 @@
 
 #include "files/text_1252.h"
 #include "numbers/number_reading.h"
+#include "records/record_dispatch.h"
 #include "shell/default_settings_parts.h"
 #include "shell/defaults_file.h"
 
@@ -187,7 +188,12 @@ void SaveDefaultSettings(state::App& app, forms::Form& form)
         return;
     }
     const SavedChoices choices = TakeChoices(form);
+    // The group set may unload the record the report header form has in
+    // hand (a steel column record, a beam record under the steel group):
+    // the header goes with it, as it goes when its road is left.
+    const bool recordThere = records::HandedRecordLoaded(app);
     ApplyChoices(app, choices);
+    if (recordThere && !records::HandedRecordLoaded(app)) records::CloseReportHeader(app);
     KeepCriteriaFormOnScreen(app, form);
     form.Unload();
     app.platform().ShowMessage(kSavedText);

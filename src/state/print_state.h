@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace kelvorin::state {
 
@@ -47,6 +49,12 @@ struct PrintState {
     // The record in hand changed since the report header form last filled
     // its boxes: the next activation fills them again.
     bool header_stale = true;
+    // What the report header form's boxes were last filled from (its fill
+    // compares it with the record in hand when it runs again).
+    std::vector<std::string> header_filled_from;
+    // The record in hand is the one "Load and Print..." showed: only then
+    // do the report header form's close and print end that run.
+    bool load_and_print_record = false;
     RecordFileCommands record_files;
 };
 

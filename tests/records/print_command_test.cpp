@@ -187,8 +187,10 @@ TEST_F(PrintCommandTest, AFailureAbandonsThePageAndPrintsNoFurtherCopy)
 
 TEST_F(PrintCommandTest, LoadAndPrintEndsOnTheCriteriaForm)
 {
+    // Load and Print's record hands itself over again, hidden, in that mode.
     app.session.load_and_print_flag = -1;
-    Run([&] { Record().Hide(); });  // as the print button hides it in this mode
+    Click("Form6", "Command1");
+    ASSERT_FALSE(Showing("Form6"));
     ChoosePrinter(1);
     EXPECT_EQ(Print(), PrintOutcome::Printed);
     EXPECT_FALSE(Showing("Form7"));

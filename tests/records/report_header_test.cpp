@@ -85,10 +85,11 @@ TEST_F(ReportHeaderTest, PrintoutFontMustBeOfferedExactly)
 
 TEST_F(ReportHeaderTest, CloseInLoadAndPrintReturnsThroughTheRecordToTheCriteria)
 {
-    ShowRecord();
-    Run([&] { Header().Show(); });
+    // In Load and Print the record's fill hands the record over, hidden.
     app.session.load_and_print_flag = -1;
-    Run([&] { Record().Hide(); });
+    ShowRecord();
+    ASSERT_TRUE(Showing("Form7"));
+    ASSERT_FALSE(Showing("Form6"));
     Click("Form7", "Command3");
     EXPECT_EQ(app.session.load_and_print_flag, 0);
     EXPECT_EQ(app.printing.load_and_print_return_flag, 0);  // the record's fill took it

@@ -156,5 +156,41 @@ TEST_F(RecordDiagram, ACalculatedRecordPrintsItsOwnDiagram)
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
+// The header filled while the criteria form held the record's beam, its
+// diagram ticked; then, with the header still open, the criteria form
+// changes the beam (another span type, another span). "&Print Data Record"
+// asks the criteria form as it runs: the record prints without a diagram
+// of another beam, and the header's box says so.
+TEST_F(RecordDiagram, TheDiagramIsDecidedWhenThePrintRuns)
+{
+    for (const bool hipsAndValleys : {true, false}) {
+        SCOPED_TRACE(hipsAndValleys ? "hips and valleys chosen" : "span typed over");
+        NewProgram();
+        const Shown shown = WalkToRecord(Road::Sawn, Beam16());
+        SaveAndGoToCriteria();
+        Click("Form6", "Command1");
+        ASSERT_TRUE(Showing("Form7"));
+        ASSERT_TRUE(Ctl("Form7", "LoadDiagram").Value() != 0) << "filled while the record's beam was there";
+        if (hipsAndValleys) {
+            Click("Form1", "IncButton");
+        } else {
+            Enter("Form1", "Span", "24");
+        }
+
+        const std::size_t from = platform.scriptedPrinter().PrintedTexts().size();
+        platform.QueuePrintChoice(platform::PrintSetup{"Office", 1, platform::Orientation::Portrait, ""});
+        Click("Form7", "CmdPrint");
+        std::string page;
+        const std::vector<std::string> texts = platform.scriptedPrinter().PrintedTexts();
+        for (std::size_t i = from; i < texts.size(); ++i) page += texts[i] + "\n";
+        EXPECT_TRUE(Holds(page, shown.member)) << page;
+        EXPECT_TRUE(Holds(page, "16.0")) << page;
+        EXPECT_FALSE(Holds(page, "SPAN =")) << page;
+        EXPECT_FALSE(HoldsDesignCaption(page)) << page;
+        EXPECT_EQ(Ctl("Form7", "LoadDiagram").Value(), 0) << "the box still offers the diagram";
+        EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+    }
+}
+
 }  // namespace
 }  // namespace kelvorin::testing

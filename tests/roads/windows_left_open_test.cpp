@@ -152,6 +152,175 @@ TEST_F(WindowsLeftOpen, SaveDefaultsWhileTheCustomValuesFormHidesTheCriteriaForm
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
+// "Load and Print..." of criteria that "OK Calculate" refuses (a file saved
+// with no span) stops on the criteria form: the run ends there, its flag
+// cleared and the caption the form shows outside the run. A column record's
+// header, opened afterwards, closes as a column record's: the beam's data
+// record, loaded from a file before the run, does not come back over the
+// column road.
+TEST_F(WindowsLeftOpen, LoadAndPrintRefusedByOkCalculateEndsTheRun)
+{
+    SaveCriteria("empty.CRI");
+    WalkFourteenFootBeamToRecord();
+    Click("Form6", "Command1");
+    ASSERT_TRUE(Showing("Form7"));
+    platform.QueueFileChoice("fourteen.Dat");
+    Expect("The Data Record has been saved as");
+    Click("Form7", "MnuSaveRec");
+    Click("Form6", "MnuCriteria");
+    LoadDataRecord("fourteen.Dat");
+    ASSERT_TRUE(Showing("Form6")) << "the saved record did not load";
+    RecordToCriteria();
+    ASSERT_TRUE(Showing("Form1"));
+    const std::string caption = Form("Form1").Caption();
+
+    platform.QueueFileChoice("empty.CRI");
+    Expect("Please enter a valid numeric value for the beam Span");
+    Expect("Please enter a beam Span");
+    Click("Form1", "LoadandPrint");
+
+    ASSERT_TRUE(Showing("Form1"));
+    EXPECT_EQ(app().session.load_and_print_flag, 0) << "the run is still on";
+    EXPECT_EQ(Form("Form1").Caption(), " Kelvorin Criteria Form 1  NDS 2018");
+    EXPECT_EQ(Form("Form1").Caption(), caption);
+
+    Click("Form1", "MnuColDesign");
+    Click("Form18", "WoodButton");
+    Enter("Form18", "cReacText", "40000");
+    Enter("Form18", "cHTtext", "12");
+    Enter("Form18", "cD1text", "12");
+    Enter("Form18", "cD2text", "12");
+    Click("Form18", "CmdOK");
+    ASSERT_TRUE(Showing("Form20"));
+    ASSERT_EQ(Caption("Form20", "ColDep", 3), "8");
+    Click("Form20", "ColDep", 3);
+    Click("Form20", "CmdColReportOK");
+    ASSERT_TRUE(Showing("Form19"));
+    Click("Form19", "MnuSave");
+    ASSERT_TRUE(Showing("Form7"));
+    Click("Form7", "Command3");
+
+    ExpectProgramGoesOn();
+    EXPECT_FALSE(Showing("Form7"));
+    EXPECT_TRUE(Showing("Form19")) << "the column record the header was opened from";
+    EXPECT_FALSE(Showing("Form6")) << "the beam's record came back over the column road";
+    ExpectNoEmptyRecord();
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+// The header's Load and Print close serves the record that Load and Print
+// showed, not a column record handed over while a run's flag was left
+// standing: "&Close", its menu and "<- &Back" leave the column record on
+// screen and show no beam record.
+TEST_F(WindowsLeftOpen, ColumnHeaderClosesAsItsOwnWhateverRunWasLeftOn)
+{
+    for (const char* way : {"Command3", "MnuClose", "backmnu"}) {
+        SCOPED_TRACE(way);
+        NewProgram();
+        Click("Form1", "MnuColDesign");
+        Click("Form18", "WoodButton");
+        Enter("Form18", "cReacText", "12000");
+        Enter("Form18", "cHTtext", "10");
+        Enter("Form18", "cD1text", "10");
+        Enter("Form18", "cD2text", "10");
+        Click("Form18", "CmdOK");
+        Click("Form20", "ColDep", 2);
+        Click("Form20", "CmdColReportOK");
+        ASSERT_TRUE(Showing("Form19"));
+        Click("Form19", "MnuPrint");
+        ASSERT_TRUE(Showing("Form7"));
+        app().session.load_and_print_flag = -1;  // as a run that never ended left it
+
+        Click("Form7", way);
+
+        ExpectProgramGoesOn();
+        EXPECT_FALSE(Showing("Form7"));
+        EXPECT_TRUE(Showing("Form19"));
+        EXPECT_FALSE(app().forms().IsLoaded("Form6")) << "a beam record came up over the column road";
+        EXPECT_FALSE(Showing("Form1"));
+        EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+    }
+}
+
+// The report header left open over a beam record loaded from its file,
+// while the criteria form calculates another beam into the record form:
+// "&Print Data Record" prints the record that stands then, with its own
+// identification, not the loaded record's (nor does it write that back
+// into the criteria form).
+TEST_F(WindowsLeftOpen, HeaderLeftOpenPrintsTheRecordThatStandsWithItsOwnId)
+{
+    WalkFourteenFootBeamToRecord();
+    Click("Form6", "MnuSaveData");
+    Enter("Form7", "Text3", "BEAM A");
+    platform.QueueFileChoice("a.Dat");
+    Expect("The Data Record has been saved as");
+    Expect(kCriteriaQuestion, MsgAnswer::Yes);
+    Click("Form7", "Command1");
+    Click("Form6", "MnuCriteria");
+    LoadDataRecord("a.Dat");
+    ASSERT_TRUE(Showing("Form6")) << "the saved record did not load";
+    Click("Form6", "MnuPrint");
+    ASSERT_EQ(Ctl("Form7", "Text3").Text(), "BEAM A");
+    RecordToCriteria();
+    ASSERT_TRUE(Showing("Form7")) << "the header is left open";
+
+    Enter("Form1", "ID", "BEAM B");
+    Enter("Form1", "Span", "10");
+    Enter("Form1", "UNIF", "100");
+    Expect(kNoLiveLoad);
+    Click("Form1", "CmdOK");
+    PickCell(0, 24);
+    SelectMember();
+    ASSERT_TRUE(Showing("Form6"));
+    ASSERT_EQ(Caption("Form6", "Label61"), "10.0");
+
+    const std::size_t from = platform.scriptedPrinter().PrintedTexts().size();
+    platform.QueuePrintChoice(platform::PrintSetup{"Office", 1, platform::Orientation::Portrait, ""});
+    Click("Form7", "CmdPrint");
+    std::string page;
+    const std::vector<std::string> texts = platform.scriptedPrinter().PrintedTexts();
+    for (std::size_t i = from; i < texts.size(); ++i) page += texts[i] + "\n";
+    EXPECT_NE(page.find("10.0"), std::string::npos) << page;
+    EXPECT_NE(page.find("BEAM B"), std::string::npos) << page;
+    EXPECT_EQ(page.find("BEAM A"), std::string::npos) << page;
+    EXPECT_EQ(Ctl("Form1", "ID").Text(), "BEAM B");
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+// The default settings form left open while a steel column record's report
+// header is open: the save sets the criteria form's group back to the
+// default one, which unloads the steel column record. The header goes with
+// its record, and the criteria form is left on screen, not a lone header
+// whose "&Close" would end the program.
+TEST_F(WindowsLeftOpen, SaveDefaultsThatUnloadsTheColumnRecordOfAnOpenHeader)
+{
+    Click("Form1", "mnudefaultSet");
+    ASSERT_TRUE(Showing("Form13"));
+    forms::user::ChooseItem(Ctl("Form1", "Combo1"), 7);
+    Click("Form1", "MnuColDesign");
+    Click("Form18", "SteelButton");
+    Enter("Form18", "cReacText", "4000");
+    Enter("Form18", "cHTtext", "8");
+    Enter("Form18", "cD1text", "8");
+    Click("Form18", "CmdOK");
+    ASSERT_TRUE(Showing("Form10"));
+    ASSERT_EQ(Caption("Form10", "TubeCol", 1), "4 x 4 x 1/4");
+    Click("Form10", "TubeCol", 1);
+    Click("Form10", "PrintPreviewbutton");
+    ASSERT_TRUE(Showing("Form23"));
+    Click("Form23", "MnuSaveStlCol");
+    ASSERT_TRUE(Showing("Form7"));
+
+    Expect("Your default settings were recorded and are ready for use.");
+    Click("Form13", "CmdSave");
+
+    ExpectProgramGoesOn();
+    EXPECT_FALSE(app().forms().IsLoaded("Form23")) << "the group of the defaults unloads the record";
+    EXPECT_FALSE(Showing("Form7")) << "the report header outlived its record";
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
 // Help opened from the record (calculated, or loaded from its file), whose
 // group is changed on the criteria form meanwhile (which unloads the
 // record): "E&xit Help" goes to the criteria form, not to a record loaded

@@ -375,6 +375,122 @@ const Row kRows[] = {
              << walker.app().form("Form5").Ctl("DisplayChoice").Caption();
          EXPECT_FALSE(walker.Showing("Form6")) << "a record filled on criteria \"OK Calculate\" never took";
      }},
+    // The header filled with the record's diagram ticked; the criteria form
+    // then takes hips and valleys: the print asks the criteria form as it
+    // runs and prints no diagram of another beam.
+    {"HeaderPrintAfterTheCriteriaFormChangedTheBeam", RecordOf("10", "100", "0") + R"(
+        Form6 MnuPrint -1 menu ""
+        Form7 Command1 -1 click ""
+        file - -1 save "beam10"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form6 Command1 -1 click ""
+        Form1 IncButton -1 click ""
+        Form7 CmdPrint -1 click ""
+    )", [](Walker& walker) {
+         for (const std::string& message : walker.Messages()) EXPECT_NE(message, "Type mismatch");
+         EXPECT_NE(Printed(walker).find("10.0"), std::string::npos) << "the record did not print";
+         EXPECT_EQ(Printed(walker).find("SPAN ="), std::string::npos) << "a diagram of another beam";
+     }},
+    // Save as Defaults while a steel column record's header is open: the
+    // default group unloads the record, and the header goes with it.
+    {"DefaultsSavedUnderASteelColumnHeader", R"(
+        Form8 Command1 -1 click ""
+        Form1 mnudefaultSet -1 menu ""
+        Form1 Combo1 -1 choose "7"
+        Form1 MnuColDesign -1 menu ""
+        Form18 SteelButton -1 click ""
+        Form18 cReacText -1 paste "4000"
+        Form18 cHTtext -1 paste "8"
+        Form18 cD1text -1 paste "8"
+        Form18 CmdOK -1 click ""
+        Form10 TubeCol 1 click ""
+        Form10 PrintPreviewbutton -1 click ""
+        Form23 MnuSaveStlCol -1 menu ""
+        Form13 CmdSave -1 click ""
+        box - -1 answer "Ok"    # Your default settings were recorded and are ready for use.
+        Form7 Command3 -1 click? ""
+    )", [](Walker& walker) {
+         EXPECT_TRUE(walker.Showing("Form1"));
+         EXPECT_FALSE(walker.Showing("Form7"));
+     }},
+    // A Load and Print that "OK Calculate" refuses ends there; a wood column
+    // record's header opened afterwards closes as a column record's.
+    {"LoadAndPrintRefusedThenAColumnHeaderClosed", R"(
+        Form8 Command1 -1 click ""
+        Form1 MnuSaveBeam -1 menu ""
+        file - -1 save "empty"
+        box - -1 answer "Ok"    # Beam Criteria saved to disk as ...
+        Form1 Span -1 paste "14"
+        Form1 UNIF -1 paste "100"
+        Form1 CmdOK -1 click ""
+        Form3 ht 0 click ""
+        Form3 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+        Form6 Command1 -1 click ""
+        Form7 MnuSaveRec -1 menu ""
+        file - -1 save "beam14"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        Form6 MnuCriteria -1 menu ""
+        Form1 MnuLoadDR -1 menu ""
+        box - -1 answer "No"    # the save reminder
+        file - -1 open "beam14.Dat"
+        Form6 MnuCriteria -1 menu ""
+        box - -1 answer "Ok"    # The current information on the Data Record was loaded from a disk file ...
+        Form1 LoadandPrint -1 menu ""
+        file - -1 open "empty.CRI"
+        box - -1 answer "Ok"    # Please enter a valid numeric value for the beam Span ...
+        box - -1 answer "Ok"    # Please enter a beam Span
+        Form1 MnuColDesign -1 menu ""
+        Form18 WoodButton -1 click ""
+        Form18 cReacText -1 paste "40000"
+        Form18 cHTtext -1 paste "12"
+        Form18 cD1text -1 paste "12"
+        Form18 cD2text -1 paste "12"
+        Form18 CmdOK -1 click ""
+        Form20 ColDep 3 click ""
+        Form20 CmdColReportOK -1 click ""
+        Form19 MnuSave -1 menu ""
+        Form7 Command3 -1 click ""
+    )", [](Walker& walker) {
+         int asked = 0;
+         for (const std::string& message : walker.Messages())
+             if (message.find("loaded from a disk file") != std::string::npos) ++asked;
+         EXPECT_EQ(asked, 1) << "the column header's close asked about the beam's record";
+         EXPECT_TRUE(walker.Showing("Form19"));
+         EXPECT_FALSE(walker.Showing("Form6"));
+         EXPECT_EQ(walker.app().session.load_and_print_flag, 0);
+     }},
+    // A header left open over a record loaded from its file, while another
+    // beam is calculated into the record form: the print names the record
+    // that stands, not the loaded one.
+    {"HeaderLeftOpenWhileAnotherBeamFillsTheRecord", RecordOf("14", "100", "0") + R"(
+        Form6 MnuSaveData -1 menu ""
+        Form7 Text3 -1 paste "BEAM A"
+        Form7 Command1 -1 click ""
+        file - -1 save "a"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form6 MnuCriteria -1 menu ""
+        Form1 MnuLoadDR -1 menu ""
+        box - -1 answer "No"    # the save reminder
+        file - -1 open "a.Dat"
+        Form6 MnuPrint -1 menu ""
+        Form6 MnuCriteria -1 menu ""
+        box - -1 answer "Ok"    # The current information on the Data Record was loaded from a disk file ...
+        Form1 ID -1 paste "BEAM B"
+        Form1 Span -1 paste "10"
+        Form1 UNIF -1 paste "100"
+        Form1 CmdOK -1 click ""
+        Form3 ht 0 click ""
+        Form3 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+        Form7 CmdPrint -1 click ""
+    )", [](Walker& walker) {
+         const std::string page = Printed(walker);
+         EXPECT_NE(page.find("BEAM B"), std::string::npos) << page;
+         EXPECT_EQ(page.find("BEAM A"), std::string::npos) << page;
+     }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each
