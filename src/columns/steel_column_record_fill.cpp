@@ -55,7 +55,15 @@ std::string EffectiveHeight(const state::App& app)
 {
     const float length = app.column.steel.steel_column_l;
     if (!(length > 0)) return "0";
-    return numbers::SingleText(numbers::Store(double(app.column.inputs.column_ke) * length / 12));
+    return numbers::SingleText(numbers::Store(double(app.column.steel.taken_ke) * length / 12));
+}
+
+// The selection form holds the report of a column: "OK  Select Member" is
+// enabled only while one stands.
+bool ReportStands(state::App& app)
+{
+    const forms::Form* pick = app.forms().Find("Form10");
+    return pick != nullptr && pick->Loaded() && app.form("Form10").Ctl("PrintPreviewbutton").Enabled();
 }
 
 std::string YieldStressPsi(const state::App& app)
@@ -91,8 +99,8 @@ std::vector<std::pair<std::string, std::string>> SteelColumnRecordCaptions(state
     step("Label59", [&] { return "Actual outside dimensions:  " + Caption(app, "Form10", "Label21") + " inches"; });
     step("Label12", [] { return std::string("Loading is concentric on a primary column member.  Maximum Kl/r is 200.  "); });
     copy({"Label15", "Form10", "Label19"});
-    copy({"Label17", "Form18", "cHTtext"});
-    copy({"Label19", "Form18", "cD1text"});
+    step("Label17", [&] { return app.column.steel.taken_height_text; });
+    step("Label19", [&] { return app.column.steel.taken_unbraced_text; });
     step("Label23", [&] { return EffectiveHeight(app); });
     for (const Copied& c : kReportCopies) {
         if (c.form.empty()) step(c.label, [&] { return YieldStressPsi(app); });
@@ -106,6 +114,9 @@ SteelRecordFill RebuildSteelColumnRecord(state::App& app)
     forms::Form& record = app.form("Form23");
     shell::CenterFormOnScreen(app, record);
     if (KeepsRecordFromFile(app, app.printing.steel_column_record_on_form, "Form10")) return SteelRecordFill::Kept;
+    // The report is gone (the selection form cleared it as it came back):
+    // the record keeps the column it states.
+    if (!ReportStands(app)) return SteelRecordFill::Kept;
     OpenWaysBack(record);
     record.Ctl("MnuSelection").SetEnabled(true);
     record.Ctl("MnuCriteria").SetEnabled(true);

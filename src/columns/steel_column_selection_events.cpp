@@ -38,6 +38,9 @@ void TakeCriteria(state::App& app)
     app.column.inputs.column_p = BoxValue(criteria, "cReacText");
     app.column.steel.steel_column_l = numbers::Store(double{BoxValue(criteria, "cD1text")} * 12);
     app.column.inputs.column_ke = BoxValue(criteria, "cModeText");
+    app.column.steel.taken_height_text = criteria.Ctl("cHTtext").Text();
+    app.column.steel.taken_unbraced_text = criteria.Ctl("cD1text").Text();
+    app.column.steel.taken_ke = app.column.inputs.column_ke;
     app.column.steel.steel_column_e = 29000;
     app.column.steel.criteria_taken = true;
 }

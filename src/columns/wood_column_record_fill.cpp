@@ -26,7 +26,6 @@ forms::Control& Needed(forms::Form& form, std::string_view name)
 }
 
 std::string Text(forms::Form& form, std::string_view name) { return Needed(form, name).Text(); }
-bool On(forms::Form& form, std::string_view name) { return Needed(form, name).IsChecked(); }
 
 // A value through its pattern; a value no label can show faults as the
 // runtime's overflow does.
@@ -36,19 +35,17 @@ std::string Shown(double value, std::string_view pattern)
     return numbers::FormatNumber(value, pattern);
 }
 
-RecordConditions ConditionsOf(forms::Form& criteria)
+RecordConditions ConditionsOf(const state::WoodColumnChoices& choices)
 {
     RecordConditions c;
-    c.build = On(criteria, "CNailedButton")   ? ColumnBuild::Nailed
-              : On(criteria, "CBoltedButton") ? ColumnBuild::Bolted
-                                              : ColumnBuild::Solid;
-    c.group = On(criteria, "StringerButton")  ? ValueGroup::BeamsAndStringers
-              : On(criteria, "TimberButton")  ? ValueGroup::PostsAndTimbers
-              : On(criteria, "FramingButton") ? ValueGroup::DimensionLumber
-                                              : ValueGroup::None;
-    c.wet = On(criteria, "cWetButton");
-    c.incised = On(criteria, "ColIncised");
-    c.d1_sheathed = On(criteria, "ResetKf");
+    c.build = choices.nailed ? ColumnBuild::Nailed : choices.bolted ? ColumnBuild::Bolted : ColumnBuild::Solid;
+    c.group = choices.beams_and_stringers ? ValueGroup::BeamsAndStringers
+              : choices.posts_and_timbers ? ValueGroup::PostsAndTimbers
+              : choices.dimension_lumber  ? ValueGroup::DimensionLumber
+                                          : ValueGroup::None;
+    c.wet = choices.wet;
+    c.incised = choices.incised;
+    c.d1_sheathed = choices.d1_sheathed;
     return c;
 }
 
@@ -107,9 +104,10 @@ void AddDataRows(Captions& out, forms::Form& pick, const RecordColumnValues& v)
     out.emplace_back("Label80", Text(pick, "Label45"));
 }
 
-void AddComposedLines(Captions& out, forms::Form& criteria, forms::Form& pick, const state::NdsEdition& nds)
+void AddComposedLines(Captions& out, forms::Form& pick, const state::ReportedWoodColumn& column)
 {
-    const RecordConditions conditions = ConditionsOf(criteria);
+    const RecordConditions conditions = ConditionsOf(column.choices);
+    const state::NdsEdition& nds = column.nds;
     out.emplace_back("Label10", SelectionLine(Text(pick, "D1selected"), Text(pick, "D2selected"),
                                               Text(pick, "SelectColumnText"), conditions.build));
     const SheathingNote note = SheathingNoteFor(conditions);
@@ -118,6 +116,14 @@ void AddComposedLines(Captions& out, forms::Form& criteria, forms::Form& pick, c
     out.emplace_back("Label58", WetUseRowTitle(conditions));
     out.emplace_back("Label59", FirstConditionLine(conditions, nds));
     out.emplace_back("Label12", SecondConditionLine(conditions));
+}
+
+// The selection form holds the report of a column: "OK  Select Member" is
+// enabled only while one stands.
+bool ReportStands(state::App& app)
+{
+    const forms::Form* pick = app.forms().Find("Form20");
+    return pick != nullptr && pick->Loaded() && app.form("Form20").Ctl("CmdColReportOK").Enabled();
 }
 
 void EmptyValueLabels(forms::Form& record)
@@ -131,7 +137,8 @@ Captions ColumnRecordCaptions(state::App& app)
 {
     forms::Form& criteria = app.form("Form18");
     forms::Form& pick = app.form("Form20");
-    const RecordColumnValues values = RecordValuesOf(app);
+    const state::ReportedWoodColumn& column = app.column.reported_wood;
+    const RecordColumnValues values = RecordValuesOf(column.inputs, column.results);
     Captions out;
     out.emplace_back("Label1", app.report.default_heading1);
     out.emplace_back("Label2", app.report.default_heading2);
@@ -140,7 +147,7 @@ Captions ColumnRecordCaptions(state::App& app)
     out.emplace_back("Label5", Text(criteria, "columnID"));
     AddReportCells(out, pick, values);
     AddDataRows(out, pick, values);
-    AddComposedLines(out, criteria, pick, app.nds);
+    AddComposedLines(out, pick, column);
     return out;
 }
 
@@ -154,6 +161,9 @@ RecordFill RebuildColumnRecord(state::App& app)
         record.Unload();
         return RecordFill::Dropped;
     }
+    // The report is gone (a new calculation or pick emptied it): the record
+    // keeps the column it states.
+    if (!ReportStands(app)) return RecordFill::Kept;
     OpenWaysBack(record);
     record.Ctl("MnuBack").SetEnabled(true);
     record.Ctl("MnuSelect").SetEnabled(true);

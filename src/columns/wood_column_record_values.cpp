@@ -2,9 +2,8 @@
 
 namespace kelvorin::columns {
 
-RecordColumnValues RecordValuesOf(const state::App& app)
+RecordColumnValues RecordValuesOf(const state::ColumnInputs& in, const state::ColumnResults& results)
 {
-    const state::ColumnInputs& in = app.column.inputs;
     RecordColumnValues values;
     values.load = in.column_p;
     values.height = in.column_height;
@@ -14,7 +13,6 @@ RecordColumnValues RecordValuesOf(const state::App& app)
     values.e = in.column_e;
     values.cd = in.column_cd;
     values.ke = in.column_ke;
-    const state::ColumnResults& results = app.column.results;
     values.le1 = results.column_le1;
     values.le2 = results.column_le2;
     values.fc_prime = results.column_fc_prime;

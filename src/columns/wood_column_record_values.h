@@ -1,6 +1,6 @@
 #pragma once
-// The column values the wood column data record shows, as the last column
-// calculation left them.
+// The column values the wood column data record shows, as the check of the
+// column it states left them.
 
 #include "state/app.h"
 
@@ -20,6 +20,6 @@ struct RecordColumnValues {
     double fc_prime = 0;     // ColumnFcPrime, psi
 };
 
-RecordColumnValues RecordValuesOf(const state::App& app);
+RecordColumnValues RecordValuesOf(const state::ColumnInputs& in, const state::ColumnResults& results);
 
 }  // namespace kelvorin::columns

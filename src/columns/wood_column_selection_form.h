@@ -19,5 +19,8 @@ void ResetColumnPick(state::App& app);
 // the report stands; otherwise the report is blank and the record
 // unreachable.
 ColumnCheckEnd UpdateColumnReport(state::App& app);
+// The column the report now standing was made for, as the data record is
+// to state it: the values checked, the criteria form's choices, the edition.
+void TakeReportedColumn(state::App& app);
 
 }  // namespace kelvorin::columns

@@ -1,6 +1,7 @@
 #pragma once
 // The parts of Form20 that its design installs, each in a file of its own.
 
+#include "columns/wood_column_service_factors.h"
 #include "columns/wood_column_sizing.h"
 #include "forms/form.h"
 #include "state/app.h"
@@ -30,6 +31,13 @@ void EnableColumnRecord(forms::Form& form, bool enabled);
 // The caption of "Update Report" bold while the report is to be brought up
 // to date.
 void MarkReportStale(forms::Form& form, bool stale);
+
+// The titles of the two service factor boxes, by the factors they show.
+void TitleServiceFactors(forms::Form& form, ServiceFactors factors);
+// Empty boxes are titled by the factors the column criteria form's wet use
+// and incised boxes now call for, so that an emptied report never keeps the
+// titles of the column it was.
+void TitleEmptyServiceFactors(state::App& app, forms::Form& form);
 
 // Fills the report labels from the results of the picked size; a fault
 // escapes to the caller.

@@ -76,6 +76,26 @@ void ClearColumnResults(state::App& app)
 {
     forms::Form& form = app.form("Form20");
     for (const char* label : kColumnReportLabels) form.Ctl(label).SetCaption("");
+    TitleEmptyServiceFactors(app, form);
+}
+
+void TakeReportedColumn(state::App& app)
+{
+    forms::Form& criteria = app.form("Form18");
+    state::ReportedWoodColumn& column = app.column.reported_wood;
+    column.inputs = app.column.inputs;
+    column.results = app.column.results;
+    column.choices = {
+        .nailed = CriteriaOn(criteria, "CNailedButton"),
+        .bolted = CriteriaOn(criteria, "CBoltedButton"),
+        .beams_and_stringers = CriteriaOn(criteria, "StringerButton"),
+        .posts_and_timbers = CriteriaOn(criteria, "TimberButton"),
+        .dimension_lumber = CriteriaOn(criteria, "FramingButton"),
+        .wet = CriteriaOn(criteria, "cWetButton"),
+        .incised = CriteriaOn(criteria, "ColIncised"),
+        .d1_sheathed = CriteriaOn(criteria, "ResetKf"),
+    };
+    column.nds = app.nds;
 }
 
 void ResetColumnPick(state::App& app)
@@ -116,6 +136,7 @@ ColumnCheckEnd UpdateColumnReport(state::App& app)
         return end;
     }
     if (FillReportTrapped(app, form) != ColumnCheckEnd::Completed) return ColumnCheckEnd::Failed;
+    TakeReportedColumn(app);
     form.Ctl("CmdColReportOK").SetFocus();
     return ColumnCheckEnd::Completed;
 }

@@ -77,10 +77,8 @@ void FillServiceFactors(state::App& app, forms::Form& form, const ColumnReportVa
         forE = v.ci_for_e;
         forFc = v.ci_for_fc;
     }
-    const ServiceFactorTitles titles = TitlesOf(factors);
-    form.Ctl("Label34").SetCaption(titles.for_e);
+    TitleServiceFactors(form, factors);
     form.Ctl("Label35").SetCaption(FormatNumber(forE, "0.00"));
-    form.Ctl("Label36").SetCaption(titles.for_fc);
     form.Ctl("Label37").SetCaption(FormatNumber(forFc, "0.00"));
 }
 
@@ -97,6 +95,21 @@ void FillStress(forms::Form& form, const ColumnReportValues& v)
 }
 
 }  // namespace
+
+void TitleServiceFactors(forms::Form& form, ServiceFactors factors)
+{
+    const ServiceFactorTitles titles = TitlesOf(factors);
+    form.Ctl("Label34").SetCaption(titles.for_e);
+    form.Ctl("Label36").SetCaption(titles.for_fc);
+}
+
+void TitleEmptyServiceFactors(state::App& app, forms::Form& form)
+{
+    const forms::Form* criteria = app.forms().Find("Form18");
+    if (criteria == nullptr || !criteria->Loaded()) return;
+    forms::Form& boxes = app.form("Form18");
+    TitleServiceFactors(form, ServiceFactorsIn(CriteriaOn(boxes, "cWetButton"), CriteriaOn(boxes, "ColIncised")));
+}
 
 void FillColumnReport(state::App& app, forms::Form& form)
 {

@@ -9,6 +9,7 @@
 
 #include "state/column_results.h"
 #include "state/column_value_tables.h"
+#include "state/nds_edition.h"
 #include "state/steel_column_state.h"
 
 namespace kelvorin::state {
@@ -27,11 +28,35 @@ struct ColumnInputs {
     std::int16_t column_stud_grade_flag = 0;  // -1: a stud grade
 };
 
+// The column criteria form's choices a wood column was checked under.
+struct WoodColumnChoices {
+    bool nailed = false;
+    bool bolted = false;
+    bool beams_and_stringers = false;
+    bool posts_and_timbers = false;
+    bool dimension_lumber = false;
+    bool wet = false;
+    bool incised = false;
+    bool d1_sheathed = false;  // "D1 Fully Braced"
+};
+
+// The column the wood column selection form's report shows, taken as its
+// "Update Report" completes. The data record states this column beside the
+// report it copies, whatever the column criteria form, the edition or a
+// later calculation hold by the time the record fills.
+struct ReportedWoodColumn {
+    ColumnInputs inputs;
+    ColumnResults results;
+    WoodColumnChoices choices;
+    NdsEdition nds;
+};
+
 struct ColumnState {
     ColumnInputs inputs;
     ColumnValueTables value_tables;
     ColumnResults results;
     SteelColumnState steel;
+    ReportedWoodColumn reported_wood;
 };
 
 }  // namespace kelvorin::state

@@ -33,6 +33,13 @@ struct SteelColumnState {
     // Ke were taken: the check then rates nothing rather than an earlier
     // column's criteria.
     bool criteria_taken = false;
+    // The column criteria form's actual and unbraced heights as typed, and
+    // Ke, as the last activation took them: the report of this form and the
+    // record that copies it state that column, whatever the criteria form
+    // or a wood column's calculation hold by the time the record fills.
+    std::string taken_height_text;
+    std::string taken_unbraced_text;
+    float taken_ke = 0;
 };
 
 }  // namespace kelvorin::state

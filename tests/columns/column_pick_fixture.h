@@ -79,9 +79,14 @@ protected:
         EXPECT_EQ(button, Pick("MnuColData").Enabled()) << "the record button and menu disagree";
         return button;
     }
+    // As a completed "Update Report" leaves it: the record reachable, the
+    // column of the report taken for it.
     void MakeRecordReachable()
     {
-        Run([&] { columns::EnableColumnRecord(Form20(), true); });
+        Run([&] {
+            columns::EnableColumnRecord(Form20(), true);
+            columns::TakeReportedColumn(app);
+        });
     }
     bool UpdateBold() { return Pick("ColPickCmdOK").GetFont().bold; }
 };

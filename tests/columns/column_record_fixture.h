@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "columns/wood_column_selection_form.h"
 #include "criteria/form1_fixture.h"
 
 namespace kelvorin::testing {
@@ -107,11 +108,14 @@ protected:
     }
 
     // The selection form's "OK  Select Member": the record shown while the
-    // selection form is still on the screen, which then hides.
+    // selection form is still on the screen, which then hides. The report
+    // stands for the column as now set, as "Update Report" leaves it.
     void SelectMember()
     {
         Run([&] {
             Form("Form20").Show();
+            Form("Form20").Ctl("CmdColReportOK").SetEnabled(true);
+            columns::TakeReportedColumn(app);
             Form("Form19").Show();
             Form("Form20").Hide();
         });

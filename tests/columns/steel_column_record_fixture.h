@@ -85,14 +85,20 @@ protected:
         app.column.inputs.column_ke = 1;
         app.column.steel.steel_column_fy = 46;
         app.column.steel.steel_column_l = 240;
+        // As the selection form's activation took them from the boxes above.
+        app.column.steel.taken_height_text = "12.50";
+        app.column.steel.taken_unbraced_text = "20";
+        app.column.steel.taken_ke = 1;
     }
 
     // The selection form's "OK  Select Member": the record shown while the
-    // selection form is still on the screen, which then hides.
+    // selection form is still on the screen, which then hides. Its report
+    // stands, as a completed check leaves it.
     void SelectMember()
     {
         Run([&] {
             if (!Form("Form10").Visible()) Form("Form10").Show();
+            Form("Form10").Ctl("PrintPreviewbutton").SetEnabled(true);
             Form("Form23").Show();
             Form("Form10").Hide();
         });

@@ -186,7 +186,7 @@ TEST_P(SteelColumnRecordValues, EffectiveHeightAndYieldStress)
 {
     const ValueCase& c = GetParam();
     HandSetColumn();
-    app.column.inputs.column_ke = c.ke;
+    app.column.steel.taken_ke = c.ke;
     app.column.steel.steel_column_l = c.l;
     app.column.steel.steel_column_fy = c.fy;
     SelectMember();
@@ -212,7 +212,7 @@ TEST_F(SteelColumnRecordFill, FailingStepShowsItsMessageAndEmptiesItsLabelOnly)
     // is on the screen again (its activation takes the criteria anew).
     HandSetColumn();
     app.column.steel.steel_column_fy = 1e36f;
-    app.column.inputs.column_ke = 1e30f;
+    app.column.steel.taken_ke = 1e30f;
     app.column.steel.steel_column_l = 1e30f;
     Run([&] { Form("Form10").Ctl("Label19").SetCaption("8,000"); });
     const std::size_t shown = platform.messages().size();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app_view_fixture.h"
+#include "columns/wood_column_selection_form.h"
 #include "forms/user_input.h"
 
 namespace kelvorin::gui::testing {
@@ -95,6 +96,27 @@ TEST_F(WoodColumnPickFaceTest, AnIncisedPick)
     ExpectFactorTitlesFit(form20);
     ExpectControlsInsideTheWindow(form20);
     Shoot(form20, "Form20_incised");
+}
+
+// Incised and picked, then wet as well and calculated again: the emptied
+// boxes stand under the titles of both factors.
+TEST_F(WoodColumnPickFaceTest, TheEmptiedBoxesOfAColumnNowAlsoWet)
+{
+    forms::Form& form20 = PostOfHeight("10");
+    app.forms().Run([&] { app.form("Form18").Ctl("ColIncised").SetValue(std::int16_t{1}); });
+    forms::user::Click(form20.Ctl("ColDep", 2));
+    ASSERT_EQ(form20.Ctl("Label36").Caption(), "CiFc");
+    app.forms().Run([&] {
+        app.form("Form18").Ctl("cWetButton").SetValue(std::int16_t{1});
+        // What " OK Calculate" does to the form before its search.
+        columns::ResetColumnPick(app);
+        columns::ClearColumnResults(app);
+    });
+    EXPECT_EQ(form20.Ctl("Label35").Caption(), "");
+    EXPECT_EQ(form20.Ctl("Label34").Caption(), "CmCiE");
+    EXPECT_EQ(form20.Ctl("Label36").Caption(), "CmCiFc");
+    ExpectFactorTitlesFit(form20);
+    Shoot(form20, "Form20_emptied_wet_incised");
 }
 
 }  // namespace
