@@ -13,7 +13,6 @@
 #include "custom/custom_scl.h"
 #include "custom/scl_accepted_sizes.h"
 #include "custom/value_text.h"
-#include "report/report_fill.h"
 
 namespace kelvorin::custom {
 namespace {
@@ -95,7 +94,6 @@ void DispatchScl(state::App& app, forms::Form& form2, const OkChecks& checks)
         return;
     }
     form2.Hide();
-    report::TakeTestedMember(app);
     app.form("Form5").Show();
 }
 

@@ -76,12 +76,13 @@ void ActivateReport(state::App& app)
     forms::Form& form5 = app.form("Form5");
     shell::CenterFormOnScreen(app, form5);
     const bool steel = criteria::ChosenGroup(app.form("Form1")) == criteria::kSteelGroup;
-    // The report fills again only from what it was made for. Reached again
-    // after the criteria changed (a group changed too, which unloads the
-    // steel list), after "OK Calculate" accepted other criteria (whose
-    // searches leave the results of other sizes), or as a steel report whose
-    // shape the steel list no longer holds, it shows as it was.
-    if (ReportOfHeldCriteria(app) && (!steel || steel::SteelListHoldsCheckedShape(app))) Refill(app, form5, steel);
+    // A steel report whose shape the steel list no longer holds shows as it
+    // was: the shape is no longer chosen, so there is nothing to fill it
+    // from again, and the data record takes it as it stands. The list goes
+    // with "Yes" to the criteria question and with a change of group, after
+    // which the report was still made for the steel beam "OK Calculate" ran.
+    const bool steel_report = steel || app.session.steel_beam_flag == -1;
+    if (!steel_report || steel::SteelListHoldsCheckedShape(app)) Refill(app, form5, steel);
     app.selection.selection_status_text = ReportStatusSummary(app);
     if (app.session.load_and_print_flag != -1 || app.session.report_advancing) return;
     // The data record prints and hands on to other forms while it is being

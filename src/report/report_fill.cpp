@@ -3,7 +3,6 @@
 #include <cmath>
 #include <exception>
 
-#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "forms/runtime.h"
@@ -365,13 +364,6 @@ FillEnd LoadForm5(state::App& app)
     }
     app.session.report_fill_completed = true;
     return FillEnd::Completed;
-}
-
-void TakeTestedMember(state::App& app) { app.session.report_criteria = criteria::HeldAcceptance(app); }
-
-bool ReportOfHeldCriteria(state::App& app)
-{
-    return criteria::CriteriaAccepted(app) && app.session.report_criteria == criteria::HeldAcceptance(app);
 }
 
 }  // namespace kelvorin::report

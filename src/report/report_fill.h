@@ -18,13 +18,4 @@ enum class FillEnd { Completed, Failed };
 // in report_fill_completed for the report's status summary.
 FillEnd LoadForm5(state::App& app);
 
-// A member test that completed, about to show its report: the report is
-// of the member tested under the criteria the form holds.
-void TakeTestedMember(state::App& app);
-
-// Whether the report is of the criteria the criteria form holds: accepted
-// by "OK Calculate", nobody changed since, and the ones its member was
-// tested under.
-bool ReportOfHeldCriteria(state::App& app);
-
 }  // namespace kelvorin::report

@@ -36,7 +36,6 @@ bool CheckAndRefill(state::App& app, const MemberCheck& check, const StepSnapsho
         before.Restore(app);
         return false;
     }
-    TakeTestedMember(app);
     LoadForm5(app);
     return true;
 }

@@ -52,9 +52,6 @@ struct SessionState {
     // The accepted criteria (their number) a calculated data record was
     // last filled from; 0 when none.
     std::uint32_t data_record_criteria = 0;
-    // The accepted criteria (their number) the test report's member was
-    // tested under; 0 when none.
-    std::uint32_t report_criteria = 0;
     std::int16_t glb_multi_span_flag = 0;         // -1: a glued-laminated member over multiple spans
     std::int16_t steel_more_page_flag = 0;        // -1: the steel selection shows its second page
     // The default extension the last record file save set on the file

@@ -130,7 +130,6 @@ FoundSteelEnd CheckNamedShape(state::App& app, const std::string& name, const Sh
         return FoundSteelEnd::Failed;
     }
     app.steel.checked_shape = name;
-    report::TakeTestedMember(app);
     return FoundSteelEnd::Completed;
 }
 

@@ -5,7 +5,6 @@
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/checked_math.h"
-#include "report/report_fill.h"
 #include "statics/deflection.h"
 #include "wood/adjustment_factors_app.h"
 #include "wood/allowable_stresses.h"
@@ -219,7 +218,6 @@ private:
         // results it left half computed.
         if (!outcome_.Completed()) return;
         Form3().Hide();
-        report::TakeTestedMember(app_);
         app_.form("Form5").Show();
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/accepted_criteria.h"
 #include "report/report_activation.h"
 #include "report/report_status.h"
 #include "report/size_step_rules.h"
@@ -155,6 +156,7 @@ TEST_F(ReportFormTest, SelectMemberShowsTheDataRecordAndHidesTheReport)
     app.selection.saved_selection_flag = true;
     // The record a loaded file wrote, which the pending selection keeps.
     app.form("Form6").Ctl("Label61").SetCaption("16.0");
+    Run([&] { criteria::AcceptCriteria(app); });  // as "OK Calculate" leaves it
     Click("Form5", "Command2");
     EXPECT_TRUE(Showing("Form6"));
     EXPECT_FALSE(Showing("Form5"));

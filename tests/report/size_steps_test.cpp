@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/accepted_criteria.h"
 #include "report/size_steps.h"
 #include "report_fixture.h"
 
@@ -238,6 +239,8 @@ protected:
         Group(7);
         Member("2x", "10", "DF-L #2");  // an earlier wood member's boxes
         PassingResults();
+        // The SCL group as "OK Calculate" accepts it.
+        Run([&] { criteria::AcceptCriteria(app); });
     }
     void Product(std::int16_t index, const std::string& breadth, const std::string& depth)
     {

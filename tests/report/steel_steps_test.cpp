@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/accepted_criteria.h"
 #include "report/report_fill.h"
 #include "report/steel_steps.h"
 #include "report_fixture.h"
@@ -30,6 +31,8 @@ protected:
         app.session.steel_beam_flag = -1;
         // The report's fill finds the shape under test in the table.
         Run([&] { steel::ChooseAndFillFamily(app); });
+        // The criteria as "OK Calculate" leaves them.
+        Run([&] { criteria::AcceptCriteria(app); });
     }
     // Candidates in entries 0 to count - 1, wide-flange shapes in table order.
     void PickList(int count, const std::string& under_test)
@@ -181,6 +184,31 @@ TEST_F(SteelStepTest, ACheckThatDoesNotCompletePutsTheShapeBack)
         EXPECT_FALSE(BackEnabled());
         EXPECT_TRUE(ForwardEnabled());
     }
+}
+
+// Criteria changed since "OK Calculate": a step that would test a shape
+// asks for "OK Calculate" and changes nothing; a step with nowhere to go
+// still only disables itself.
+TEST_F(SteelStepTest, NoShapeIsTestedOnCriteriaChangedSinceOkCalculate)
+{
+    PickList(5, Shape(2));
+    const std::string size_text = app.steel.steel_size_text;
+    Run([&] { criteria::MarkCriteriaChanged(app); });
+    for (const bool forward : {true, false}) {
+        platform.ExpectMessage({platform::MsgAnswer::Ok, std::string(criteria::kCalculateFirst), std::string("Kelvorin"),
+                                platform::MsgIcon::Information, platform::MsgButtons::Ok});
+        forward ? Forward() : Back();
+        EXPECT_TRUE(checked.empty());
+        EXPECT_EQ(Choice(), Shape(2));
+        EXPECT_EQ(app.steel.steel_size_text, size_text);
+        EXPECT_TRUE(ForwardEnabled());
+        EXPECT_TRUE(BackEnabled());
+        EXPECT_TRUE(Showing("Form1"));
+    }
+    PickList(5, Shape(4));
+    Forward();
+    EXPECT_FALSE(ForwardEnabled());
+    EXPECT_TRUE(checked.empty());
 }
 
 // The selection form was never activated: no family's rows are filled.

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/accepted_criteria.h"
 #include "custom/custom_form_fixture.h"
 #include "files/scl_files_saved.h"
 
@@ -128,6 +129,10 @@ TEST_F(SclOkCalcTest, CustomSclWithoutCapacityFailsEveryButtonAndTheDepthBox)
     Set2("Text8", "0.136");
     Run([&] { Ctl2("LVLbut", 2).SetCaption("16"); });
     CheckEverySizeAsPassing();
+    // "OK Calculate" refuses a duration of 0: the criteria as though it
+    // had accepted them, to reach the search's own fault.
+    Run([&] { Form2().Show(); });
+    Run([&] { criteria::AcceptCriteria(app); });
     OkCalc();
     EXPECT_EQ(Messages(), std::vector<std::string>(6, "Error in LVLtest"));
     EXPECT_EQ(Captions(), (std::array<std::string, 5>{"", "", "", "", ""}));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/accepted_criteria.h"
 #include "scl_check_fixture.h"
 #include "wood/member_verdict.h"
 
@@ -45,6 +46,7 @@ TEST_P(SclRoadBTest, EveryCaptionPassesAndItsNextSmallerDepthDoesNot)
     Run([&] {
         for (std::int16_t i = 0; i < 5; ++i) Ctl2("LVLbut", i).SetCaption("9-1/4");
     });
+    Run([&] { criteria::AcceptCriteria(app); });  // the beam as "OK Calculate" accepts it
     OkCalc();
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     int kept = 0;

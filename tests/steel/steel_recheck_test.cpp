@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/accepted_criteria.h"
 #include "steel/steel_checks.h"
 #include "steel/steel_fixture.h"
 #include "steel/steel_message_texts.h"
@@ -80,6 +81,7 @@ TEST_F(SteelRecheckTest, AStepWhoseCheckDoesNotCompleteChangesNothing)
     platform.ForgetShown();
 
     Box("MaxDefl", "0");
+    Run([&] { criteria::AcceptCriteria(app); });  // as though calculated: the check's own fault
     Run([&] { Form5().Show(); });
     platform.ForgetShown();
     Previous();
