@@ -321,6 +321,27 @@ TEST_F(WindowsLeftOpen, SaveDefaultsThatUnloadsTheColumnRecordOfAnOpenHeader)
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
+// Likewise a beam record's header, when the defaults name the steel group,
+// which unloads the beam's record forms.
+TEST_F(WindowsLeftOpen, SaveDefaultsOfTheSteelGroupUnderABeamRecordsHeader)
+{
+    Click("Form1", "mnudefaultSet");
+    ASSERT_TRUE(Showing("Form13"));
+    forms::user::ChooseItem(Ctl("Form13", "DefCombo"), 9);
+    WalkFourteenFootBeamToRecord();
+    Click("Form6", "MnuPrint");
+    ASSERT_TRUE(Showing("Form7"));
+
+    Expect("Your default settings were recorded and are ready for use.");
+    Click("Form13", "CmdSave");
+
+    ExpectProgramGoesOn();
+    EXPECT_FALSE(app().forms().IsLoaded("Form6")) << "the steel group unloads the record";
+    EXPECT_FALSE(Showing("Form7")) << "the report header outlived its record";
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
 // Help opened from the record (calculated, or loaded from its file), whose
 // group is changed on the criteria form meanwhile (which unloads the
 // record): "E&xit Help" goes to the criteria form, not to a record loaded
