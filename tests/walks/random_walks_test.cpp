@@ -32,7 +32,8 @@ void Add(Map& into, const Map& from)
 
 TEST(RandomWalks, EveryWindowLeftOnScreenIsSafeToActOn)
 {
-    const int seeds = Setting("KELVORIN_WALK_SEEDS", 10);
+    // About a minute under the sanitizers.
+    const int seeds = Setting("KELVORIN_WALK_SEEDS", 40);
     const int steps = Setting("KELVORIN_WALK_STEPS", 500);
     const int first = Setting("KELVORIN_WALK_FIRST_SEED", 1);
     const bool survey = std::getenv("KELVORIN_WALK_SURVEY") != nullptr;
