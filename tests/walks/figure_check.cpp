@@ -164,8 +164,10 @@ private:
 
 bool PutEdition(FreshProgram& fresh, const std::string& year)
 {
+    // No edition on the caption: the in-grade option, typed with the boxes,
+    // keeps it off.
     forms::Form& form1 = fresh.app().form("Form1");
-    if (EditionOf(form1) == year) return true;
+    if (year.empty() || EditionOf(form1) == year) return true;
     const std::optional<std::string> option = EditionOption(year);
     if (!option) return fresh.Refuse("no edition option for \"" + year + "\"");
     if (!fresh.Do({{"Form1", "mnudefaultSet", -1, "menu", "", ""},
