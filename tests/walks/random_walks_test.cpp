@@ -3,9 +3,9 @@
 // random actions and answers with the walker's checks after every action.
 // KELVORIN_WALK_SEEDS and KELVORIN_WALK_STEPS run more seeds and longer
 // walks than the suite does; KELVORIN_WALK_FIRST_SEED starts elsewhere, and
-// KELVORIN_WALK_SURVEY prints what the walks met (actions, forms, error
-// traps with the steps that first led to each), KELVORIN_WALK_LOG every
-// walk's steps.
+// KELVORIN_WALK_SURVEY prints what the walks met (actions, forms, the
+// figure checks and why some could not be made, error traps with the steps
+// that first led to each), KELVORIN_WALK_LOG every walk's steps.
 
 #include <cstdlib>
 #include <iostream>
@@ -32,11 +32,12 @@ void Add(Map& into, const Map& from)
 
 TEST(RandomWalks, EveryWindowLeftOnScreenIsSafeToActOn)
 {
-    const int seeds = Setting("KELVORIN_WALK_SEEDS", 10);
+    // About a minute under the sanitizers.
+    const int seeds = Setting("KELVORIN_WALK_SEEDS", 40);
     const int steps = Setting("KELVORIN_WALK_STEPS", 500);
     const int first = Setting("KELVORIN_WALK_FIRST_SEED", 1);
     const bool survey = std::getenv("KELVORIN_WALK_SURVEY") != nullptr;
-    std::map<std::string, int> actions, forms;
+    std::map<std::string, int> actions, forms, figures;
     std::map<std::string, TrapMet> traps;
     int failed = 0;
     for (int seed = first; seed < first + seeds; ++seed) {
@@ -51,6 +52,7 @@ TEST(RandomWalks, EveryWindowLeftOnScreenIsSafeToActOn)
         }
         Add(actions, walker.actionsRun());
         Add(forms, walker.formsActedOn());
+        Add(figures, walker.figureChecks());
         for (const auto& [message, met] : walker.trapsMet()) {
             TrapMet& all = traps[message];
             if (all.count == 0) all = met;
@@ -62,7 +64,9 @@ TEST(RandomWalks, EveryWindowLeftOnScreenIsSafeToActOn)
     for (const auto& [action, count] : actions) std::cout << " " << action << " " << count << ";";
     std::cout << "\nforms acted on:";
     for (const auto& [form, count] : forms) std::cout << " " << form << " " << count << ";";
-    std::cout << "\nerror traps met:\n";
+    std::cout << "\nfigure checks:\n";
+    for (const auto& [outcome, count] : figures) std::cout << "  " << count << " x " << outcome << "\n";
+    std::cout << "error traps met:\n";
     for (const auto& [message, met] : traps) {
         std::cout << "  " << met.count << " x \"" << message << "\" first on seed " << met.seed << " at step "
                   << met.steps.size() << ", after:\n";

@@ -21,6 +21,9 @@ struct Row {
     std::string script;
     // What the row looks at once the script ran, beyond the walker's checks.
     std::function<void(Walker&)> look = {};
+    // Off only where the row's own road meets a fault its figures show
+    // that another row waits for.
+    bool figure_check = true;
 };
 
 // A data record form that would show holding nothing is not shown: the
@@ -31,6 +34,14 @@ void ExpectsNoRecordToShow(Walker& walker)
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "There is no data on the data record.");
     EXPECT_FALSE(walker.Showing("Form6"));
+}
+
+// The report header form went with the record it was opened for: nothing
+// was left on screen to save a record that is gone.
+void ExpectsHeaderGone(Walker& walker)
+{
+    EXPECT_FALSE(walker.Showing("Form7")) << "the report header form outlived its record";
+    EXPECT_TRUE(walker.platform().fileDialogs().empty()) << "a save asked for a file name";
 }
 
 // The program started, a beam of the span and uniform load on the criteria
@@ -127,6 +138,21 @@ const std::string kLoadedRecordLeftOpen = kBeam16Loaded + R"(
     box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
 )";
 
+// A record of 8 ft saved, "Yes" to the criteria form, where a beam of
+// 20 ft is calculated and a glulam tested, the record still open behind.
+const std::string kRecordLeftOpenBehindTheNextTest = RecordOf("8", "200", "0") + R"(
+    Form6 MnuSaveData -1 menu ""
+    Form7 Command1 -1 click ""
+    file - -1 save "beam8"
+    box - -1 answer "Ok"    # The Data Record has been saved as ...
+    box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+    Form1 Span -1 paste "20"
+    Form1 UNIF -1 paste "400"
+    Form1 CmdOK -1 click ""
+    Form3 ht 33 click ""
+    Form3 CmdOK -1 click ""
+)";
+
 // A beam's criteria saved with its member; a fresh program's "Load and
 // Print..." of that file: the report header is the only window.
 const std::string kLoadAndPrintHeaderAlone = RecordOf("14", "100", "0") + R"(
@@ -204,7 +230,7 @@ const Row kRows[] = {
         Form7 CmdPrint -1 click ""
     )"},
     // "OK Test" on criteria that "OK Calculate" never accepted, whose
-    // deflection step fails, shows no report of "OK" statuses.
+    // deflection step would fail, asks for "OK Calculate" instead.
     {"TestOnCriteriaNeverCalculated", R"(
         Form8 Command1 -1 click ""
         Form1 Dadj -1 click ""
@@ -228,10 +254,14 @@ const Row kRows[] = {
         Form3 ht 27 click ""
         Form3 CmdOK -1 click ""
     )", [](Walker& walker) {
-         if (!walker.Showing("Form5")) return;
-         for (const std::string& message : walker.Messages())
-             EXPECT_EQ(message.find("Error in deflection calc"), std::string::npos) << "a report after a failed step";
-         EXPECT_NE(walker.app().form("Form5").Ctl("DeflProp").Caption().substr(0, 4), "0.41");
+         const std::vector<std::string> messages = walker.Messages();
+         for (const std::string& message : messages)
+             EXPECT_EQ(message.find("Error in deflection calc"), std::string::npos) << "the check ran";
+         ASSERT_FALSE(messages.empty());
+         EXPECT_TRUE(messages.back().starts_with(
+             "The criteria on Criteria Form1 have changed since they were last calculated."))
+             << messages.back();
+         EXPECT_TRUE(walker.Showing("Form1"));
      }},
     // Saving the defaults while the criteria form is hidden leaves a window.
     {"DefaultsSavedWithTheCriteriaFormHidden", R"(
@@ -265,23 +295,18 @@ const Row kRows[] = {
     // A test report left open beside the criteria form: "&New" answered
     // Yes clears the report's mark, and its "OK  Select Member" shows a data
     // record form that "Criteria Form&1" had unloaded, filled with nothing.
-    {"ReportLeftOpenSelectsIntoAnEmptyRecord", RecordOf("8", "200", "0") + R"(
-        Form6 MnuSaveData -1 menu ""
-        Form7 Command1 -1 click ""
-        file - -1 save "beam8"
-        box - -1 answer "Ok"    # The Data Record has been saved as ...
-        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
-        Form1 Span -1 paste "20"
-        Form1 UNIF -1 paste "400"
-        Form1 CmdOK -1 click ""
-        Form3 ht 33 click ""
-        Form3 CmdOK -1 click ""
+    // (Its "OK Test" refills the record left open: RecordLeftOpenBehindTheNextTest.)
+    {"ReportLeftOpenSelectsIntoAnEmptyRecord", kRecordLeftOpenBehindTheNextTest + R"(
         Form6 MnuCriteria -1 menu ""
         Form5 CmdNextSizeDn -1 click ""
         Form1 MnuLoadDR -1 menu ""
         box - -1 answer "Yes"   # the save reminder: Yes keeps the beam
         Form5 Command2 -1 click ""
-    )", ExpectsNoRecordToShow},
+    )", ExpectsNoRecordToShow, /*figure_check=*/false},
+    // The selection form's "OK Test" of another member with a data record
+    // left open behind it: the record must not take the new member's
+    // figures under the old member's name.
+    {"RecordLeftOpenBehindTheNextTest", kRecordLeftOpenBehindTheNextTest},
     // The record's "&Load Data Record..." of a file that is not there, then
     // "Criteria Form&1" and the criteria form's Goto "&DataRecord": the
     // record form comes back unloaded, filled with nothing.
@@ -324,6 +349,17 @@ const Row kRows[] = {
         Form19 MnuBack -1 menu ""
         Form18 MnuExit -1 menu ""
         Form7 MnuSaveRec -1 menu? ""
+        file - -1 save "column"
+    )", ExpectsHeaderGone},
+    // A record left open behind the criteria form, the span typed anew with
+    // no "OK Calculate", and the report reached again from the record: its
+    // size step tests the next depth, and the figure check holds its
+    // figures against that member on the beam "OK Calculate" accepted.
+    {"ReportSizeStepAfterTheSpanChanged", RecordOf("14", "100", "4") + kRecordLeftOpen + R"(
+        Form1 Span -1 type "24"
+        Form6 MnuBack -1 menu ""
+        Form5 CmdNextSize -1 click ""
+        Form5 Command2 -1 click? ""
     )"},
     {"BeamHeaderLeftOpenAfterNew", RecordOf("14", "100", "0") + R"(
         Form6 MnuPrint -1 menu ""
@@ -331,7 +367,8 @@ const Row kRows[] = {
         Form1 MnuNew -1 menu ""
         box - -1 answer "No"    # the save reminder
         Form7 MnuSaveRec -1 menu? ""
-    )"},
+        file - -1 save "beam"
+    )", ExpectsHeaderGone},
     // A report reached again by its record's "<- &Back" after a span was
     // typed and not calculated: "Depth -" asks for "OK Calculate" and the
     // report stays with the 2x 14 it was made for.
@@ -496,6 +533,8 @@ const Row kRows[] = {
 // Rows whose mend has not reached this branch yet, with the fault each
 // waits for; KELVORIN_WALK_AWAITING runs them all the same.
 const std::map<std::string, std::string> kAwaitingMends = {
+    {"RecordLeftOpenBehindTheNextTest",
+     "a data record left open refills itself when the selection form hides before the report shows"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -508,6 +547,7 @@ TEST_P(ReplayedWalks, EveryCheckHolds)
     if (awaiting != kAwaitingMends.end() && std::getenv("KELVORIN_WALK_AWAITING") == nullptr)
         GTEST_SKIP() << "awaits the mend of: " << awaiting->second;
     Walker walker;
+    walker.SetFigureCheck(GetParam().figure_check);
     EXPECT_TRUE(walker.Replay(ParseScript(GetParam().script))) << walker.failure();
     if (GetParam().look) GetParam().look(walker);
 }

@@ -19,7 +19,7 @@ using forms::ControlKind;
 // The roads as a user who knows them walks them: on each form the steps
 // that carry the road on, in order. An entry names one control, or several
 // ("A|B") of which one is taken; index -1 on a control array takes any
-// member that shows a caption; texts give the figures typed; chance < 1
+// member that shows a caption or is a check box; texts give the figures typed; chance < 1
 // takes the step only so often (a road that starts elsewhere).
 struct RoadStep {
     const char* form;
@@ -41,6 +41,14 @@ const std::vector<RoadStep>& Roads()
         {"Form1", "UNIF", "paste", {"100", "150", "200", "300", "400"}},
         {"Form1", "LUNIF", "paste", {"50", "100", "", "0"}},
         {"Form1", "UBLtext", "paste", {"6", "0", "20"}},
+        // Now and then a hip or valley: its plan, its roof load and its
+        // diagram, the one form shown modally.
+        {"Form1", "IncButton", "click", {}, 0.15},
+        {"Form1", "Trib1", "paste", {"4", "8", "12"}},
+        {"Form1", "Trib2", "paste", {"4", "8", "12"}},
+        {"Form1", "Areas", "click"},
+        {"Form1", "IncTL", "paste", {"20", "40", "55"}},
+        {"Form1", "ViewDiagrmbutton", "click", {}, 0.5},
         {"Form1", "CmdOK", "click"},
         {"Form1", "MnuSaveBeam", "menu", {}, 0.2},
         {"Form3", "ht", "click"},
@@ -91,7 +99,8 @@ std::vector<std::string> Split(std::string_view names)
 }
 
 // The usable controls an entry may act on: each named one (every member of
-// an array that shows a caption), menu items only where they can be chosen.
+// an array that shows a caption, or is a check box), menu items only where
+// they can be chosen.
 std::vector<const forms::Control*> Targets(forms::Form& form, const RoadStep& road)
 {
     std::vector<const forms::Control*> targets;
@@ -101,7 +110,8 @@ std::vector<const forms::Control*> Targets(forms::Form& form, const RoadStep& ro
         for (const forms::Control* control : named) {
             const bool usable = control->Kind() == ControlKind::Menu ? forms::MenuItemAvailable(*control)
                                                                       : Usable(*control);
-            if (usable && (!control->InArray() || !control->Caption().empty())) targets.push_back(control);
+            const bool named_member = !control->Caption().empty() || control->Kind() == ControlKind::CheckBox;
+            if (usable && (!control->InArray() || named_member)) targets.push_back(control);
         }
     }
     return targets;

@@ -1,10 +1,17 @@
 #include "walks/walker.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#ifdef __has_include
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#endif
+#endif
 
 #include "forms/form_keys.h"
 #include "forms/user_input.h"
@@ -58,6 +65,18 @@ bool IsErrorTrap(const std::string& prompt)
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const char* mark : {"error", "type mismatch", "overflow", "division by zero", "subscript out of range"})
         if (lower.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+// The error traps of the member checks and the steps that run them.
+bool IsMemberCheckTrap(const std::string& line)
+{
+    for (const char* trap :
+         {"Error in deflection calc", "Error at web calc", "Error in LVLtest", "Error in steel choice",
+          "Error in Steel Calc procedure", "Error at next smaller size", "Error at Stability", "Error at Large Moment",
+          "Error at FoundSteel procedure", "Error at CmdNext", "Error at Calc selection, OK Cmd",
+          "Error at form 22 Ok button", "Error at Post & timber selection"})
+        if (line.starts_with(trap)) return true;
     return false;
 }
 
@@ -126,6 +145,48 @@ std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root)
     return files;
 }
 
+// The walks running, innermost last (a figure check runs a fresh program
+// inside an action): a sanitizer's report ends the process at once, and
+// says nothing of them unless its death callback does.
+std::vector<const Walker*> running_walks;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVORIN_WALK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define KELVORIN_WALK_SANITIZED 1
+#endif
+#endif
+
+#ifdef KELVORIN_WALK_SANITIZED
+void TellRunningWalks()
+{
+    for (const Walker* walk : running_walks) {
+        const std::string where = (walk == running_walks.front() ? "the walk: " : "inside it, a fresh program: ") +
+                                  walk->Whereabouts();
+        std::fputs(where.c_str(), stderr);
+    }
+}
+#endif
+
+class RunningWalk {
+public:
+    explicit RunningWalk(const Walker& walk)
+    {
+#ifdef KELVORIN_WALK_SANITIZED
+        static const bool installed = [] {
+            __sanitizer_set_death_callback(TellRunningWalks);
+            return true;
+        }();
+        (void)installed;
+#endif
+        running_walks.push_back(&walk);
+    }
+    ~RunningWalk() { running_walks.pop_back(); }
+    RunningWalk(const RunningWalk&) = delete;
+    RunningWalk& operator=(const RunningWalk&) = delete;
+};
+
 }  // namespace
 
 Walker::Walker(std::uint64_t seed) : seed_(seed), random_(seed)
@@ -148,6 +209,9 @@ void Walker::StartProgram()
 {
     app_.reset();
     messages_from_ = platform_.messages().size();
+    acceptances_seen_ = 0;
+    accepted_beam_.reset();
+    figures_checked_.clear();
     app_ = std::make_unique<state::App>(platform_);
     shell::StartProgram(*app_);
 }
@@ -168,6 +232,7 @@ std::vector<std::string> Walker::Messages() const
 
 bool Walker::Walk(int actions)
 {
+    const RunningWalk running(*this);
     replaying_ = false;
     for (int i = 0; i < actions && failure_.empty(); ++i) {
         if (!Act(ChooseAction())) return false;
@@ -177,6 +242,7 @@ bool Walker::Walk(int actions)
 
 bool Walker::Replay(const std::vector<Step>& script, bool loose)
 {
+    const RunningWalk running(*this);
     replaying_ = true;
     loose_ = loose;
     for (std::size_t i = 0; i < script.size() && failure_.empty(); ++i) {
@@ -204,6 +270,9 @@ bool Walker::Act(const Step& step, bool optional)
     ++forms_acted_on_[step.form];
     exit_confirmed_ = false;
     unexpected_error_.clear();
+    BeforeAction();
+    const std::size_t messages_at = platform_.messages().size();
+    const std::size_t log_at = log_.size();
     const auto started = std::chrono::steady_clock::now();
     try {
         if (Perform(step)) {
@@ -217,6 +286,8 @@ bool Walker::Act(const Step& step, bool optional)
     }
     if (!failure_.empty()) return false;
     Check(step, std::chrono::steady_clock::now() - started);
+    CheckTraps(messages_at);
+    if (failure_.empty()) CheckFigures(log_at);
     if (!failure_.empty()) return false;
     if (app_->forms().Ended()) StartProgram();
     return true;
@@ -351,14 +422,32 @@ void Walker::CheckOutputs()
     copies_checked_ = copies.size();
 }
 
+// A box that is never a right answer: "Type mismatch", or the error trap
+// of a member check (a check let through runs on criteria it can take).
+void Walker::CheckTraps(std::size_t messages_from)
+{
+    const auto& messages = platform_.messages();
+    for (std::size_t i = messages_from; i < messages.size(); ++i) {
+        const std::string line = FirstLine(messages[i].prompt);
+        if (messages[i].prompt.find("Type mismatch") != std::string::npos)
+            Fail("a box said \"Type mismatch\": \"" + line + "\"");
+        if (IsMemberCheckTrap(line)) Fail("a member check's error trap showed: \"" + line + "\"");
+    }
+}
+
 void Walker::Fail(const std::string& what)
 {
     if (!failure_.empty()) return;
+    failure_ = what + "\n" + Whereabouts();
+}
+
+std::string Walker::Whereabouts() const
+{
     std::ostringstream text;
-    text << what << "\nseed " << seed_ << ", step " << log_.size() << "; the last steps:\n";
+    text << "seed " << seed_ << ", step " << log_.size() << "; the last steps:\n";
     const std::size_t from = log_.size() > kStepsShown ? log_.size() - kStepsShown : 0;
     for (std::size_t i = from; i < log_.size(); ++i) text << "  " << ToLine(log_[i]) << '\n';
-    failure_ = text.str();
+    return text.str();
 }
 
 // Answers -------------------------------------------------------------------
@@ -415,6 +504,7 @@ std::optional<std::string> Walker::AnswerFile(platform::FileDialogKind kind, con
     } else if (const std::optional<Step> scripted = ScriptedAnswer("file")) {
         if (scripted->action != "cancel") chosen = scripted->text;
     }
+    if (chosen && kind == platform::FileDialogKind::Open && figure_check_) NoteOpened(*chosen, startFolder);
     const char* action = !chosen ? "cancel" : kind == platform::FileDialogKind::Open ? "open" : "save";
     LogAnswer({"file", "-", -1, action, chosen.value_or(""), request.title});
     return chosen;

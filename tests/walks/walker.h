@@ -23,6 +23,7 @@
 
 #include "platform/scripted_platform.h"
 #include "state/app.h"
+#include "walks/figure_check.h"
 #include "walks/walk_script.h"
 
 namespace kelvorin::testing {
@@ -57,6 +58,8 @@ public:
     // Empty while every check held; else what failed, the seed and the last
     // steps.
     const std::string& failure() const { return failure_; }
+    // The seed, the number of steps and the last steps.
+    std::string Whereabouts() const;
     const std::vector<Step>& log() const { return log_; }
     state::App& app() { return *app_; }
     platform::ScriptedPlatform& platform() { return platform_; }
@@ -70,6 +73,11 @@ public:
     // The message boxes of this program's life so far, by the step that
     // raised them (first line of each text).
     std::vector<std::string> Messages() const;
+    // How often the figure check compared a report or record with a fresh
+    // program, and why it could not where it could not.
+    const std::map<std::string, int>& figureChecks() const { return figure_checks_; }
+    // The fresh programs of the figure check run without one of their own.
+    void SetFigureCheck(bool on) { figure_check_ = on; }
 
 private:
     struct Pending;  // the answers a replayed action takes
@@ -82,7 +90,15 @@ private:
     void CheckFocus();
     void CheckRecordForms();
     void CheckOutputs();
+    void CheckTraps(std::size_t messages_from);
     void Fail(const std::string& what);
+
+    // The figure check (walker_figures.cpp).
+    void BeforeAction();
+    void NoteOpened(const std::string& chosen, const std::string& startFolder);
+    void CheckFigures(std::size_t answers_from);
+    void CheckFiguresOf(const char* form);
+    const FreshFigures& FreshFor(const std::string& member);
 
     // Choosing at random (walk_choices.cpp).
     Step ChooseAction();
@@ -121,6 +137,21 @@ private:
 
     int road_left_ = 0;  // steps left of a stretch along a road
     std::set<std::string> road_done_;
+
+    // The figure check: the beam "OK Calculate" last accepted, the criteria
+    // form as it stood before the action running, the figures last checked
+    // on each form, the record file last opened and its bytes then.
+    bool figure_check_ = true;
+    std::uint32_t acceptances_seen_ = 0;
+    std::uint32_t accepted_id_ = 0;
+    std::optional<AcceptedBeam> accepted_beam_;
+    std::optional<AcceptedBeam> form1_before_;
+    std::map<std::string, std::string> figures_checked_;
+    std::optional<std::pair<std::string, std::string>> record_file_;  // opened in the action running
+    bool criteria_file_opened_ = false;                               // in the action running
+    std::map<std::pair<std::uint32_t, std::string>, FreshFigures> fresh_;
+    std::map<std::pair<std::string, std::string>, FreshFigures> fresh_files_;
+    std::map<std::string, int> figure_checks_;
 
     std::map<std::string, int> actions_run_;
     std::map<std::string, int> forms_acted_on_;
