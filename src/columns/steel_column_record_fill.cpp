@@ -58,14 +58,6 @@ std::string EffectiveHeight(const state::App& app)
     return numbers::SingleText(numbers::Store(double(app.column.steel.taken_ke) * length / 12));
 }
 
-// The selection form holds the report of a column: "OK  Select Member" is
-// enabled only while one stands.
-bool ReportStands(state::App& app)
-{
-    const forms::Form* pick = app.forms().Find("Form10");
-    return pick != nullptr && pick->Loaded() && app.form("Form10").Ctl("PrintPreviewbutton").Enabled();
-}
-
 std::string YieldStressPsi(const state::App& app)
 {
     return numbers::FormatNumber(numbers::Store(double(app.column.steel.steel_column_fy) * 1000), "#,###");
@@ -114,9 +106,6 @@ SteelRecordFill RebuildSteelColumnRecord(state::App& app)
     forms::Form& record = app.form("Form23");
     shell::CenterFormOnScreen(app, record);
     if (KeepsRecordFromFile(app, app.printing.steel_column_record_on_form, "Form10")) return SteelRecordFill::Kept;
-    // The report is gone (the selection form cleared it as it came back):
-    // the record keeps the column it states.
-    if (!ReportStands(app)) return SteelRecordFill::Kept;
     OpenWaysBack(record);
     record.Ctl("MnuSelection").SetEnabled(true);
     record.Ctl("MnuCriteria").SetEnabled(true);

@@ -25,6 +25,9 @@
 
 #include <sys/resource.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "app_view_fixture.h"
@@ -142,16 +145,21 @@ protected:
         return nullptr;
     }
 
-    // The steel column record with its report header open over it.
-    void SteelColumnRecordWithItsHeader()
+    // A column of the material typed on the column criteria form: load,
+    // actual height, unbraced heights; "OK Calculate".
+    void CalculateColumn(const char* material, std::initializer_list<std::pair<const char*, const char*>> boxes)
     {
         Click(app.form("Form1").Ctl("MnuColDesign"));
         forms::Form& criteria = app.form("Form18");
-        Click(criteria.Ctl("SteelButton"));
-        Type(criteria.Ctl("cReacText"), "40000");
-        Type(criteria.Ctl("cHTtext"), "12");
-        Type(criteria.Ctl("cD1text"), "1.25");
+        Click(criteria.Ctl(material));
+        for (const auto& [box, text] : boxes) Type(criteria.Ctl(box), text);
         Click(criteria.Ctl("CmdOK"));
+    }
+
+    // The steel column record with its report header open over it.
+    void SteelColumnRecordWithItsHeader()
+    {
+        CalculateColumn("SteelButton", {{"cReacText", "40000"}, {"cHTtext", "12"}, {"cD1text", "1.25"}});
         forms::Control* tube = TubeCaptioned("4 x 4 x 1/4");
         ASSERT_NE(tube, nullptr);
         Click(*tube);
@@ -178,14 +186,7 @@ TEST_F(ActiveWindowSettlesTest, SteelColumnRecordGoesBackToItsSelectionWithTheHe
 
 TEST_F(ActiveWindowSettlesTest, WoodColumnRecordGoesToItsCriteriaWithTheHeaderOpen)
 {
-    Click(app.form("Form1").Ctl("MnuColDesign"));
-    forms::Form& criteria = app.form("Form18");
-    Click(criteria.Ctl("WoodButton"));
-    Type(criteria.Ctl("cReacText"), "12000");
-    Type(criteria.Ctl("cHTtext"), "10");
-    Type(criteria.Ctl("cD1text"), "10");
-    Type(criteria.Ctl("cD2text"), "10");
-    Click(criteria.Ctl("CmdOK"));
+    CalculateColumn("WoodButton", {{"cReacText", "12000"}, {"cHTtext", "10"}, {"cD1text", "10"}, {"cD2text", "10"}});
     Click(app.form("Form20").Ctl("ColDep", 2));  // 6x6
     Click(app.form("Form20").Ctl("CmdColReportOK"));
     Click(app.form("Form19").Ctl("MnuPrint"));

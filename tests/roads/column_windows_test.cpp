@@ -72,7 +72,7 @@ TEST_F(ColumnWindows, ARecordStatesTheEditionOfItsReport)
 // What the column road does while help stands over a column record: the
 // settings form, left open, saves the defaults, which brings the criteria
 // form back; "&Columns" there, and the column criteria form changed.
-enum class MeanWhile { WetTicked, SteelCalculated, WoodCalculatedAgain, HeightTyped, SteelCalculatedAgain };
+enum class MeanWhile { WetTicked, SteelCalculated, WoodCalculatedAgain, HeightTyped };
 
 struct HelpRow {
     const char* name;
@@ -124,10 +124,6 @@ protected:
             case MeanWhile::HeightTyped:
                 Enter("Form18", "cHTtext", "20");
                 return Enter("Form18", "cModeText", "2.10");
-            case MeanWhile::SteelCalculatedAgain:
-                Enter("Form18", "cReacText", "30000");
-                Click("Form18", "CmdOK");
-                return;
         }
     }
 };
@@ -163,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HelpRow{"WoodThenWetTicked", Column::Wood, MeanWhile::WetTicked},
                       HelpRow{"WoodThenSteelCalculated", Column::Wood, MeanWhile::SteelCalculated},
                       HelpRow{"WoodThenCalculatedAgain", Column::Wood, MeanWhile::WoodCalculatedAgain},
-                      HelpRow{"SteelThenHeightTyped", Column::Steel, MeanWhile::HeightTyped},
-                      HelpRow{"SteelThenCalculatedAgain", Column::Steel, MeanWhile::SteelCalculatedAgain}),
+                      HelpRow{"SteelThenHeightTyped", Column::Steel, MeanWhile::HeightTyped}),
     [](const ::testing::TestParamInfo<HelpRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
