@@ -23,18 +23,6 @@ constexpr const char* kCalculateFirst =
 
 class StepsOnChangedCriteria : public RoadFixture {
 protected:
-    // The selection form's cell whose caption is the depth, in the column
-    // of the breadth and the row of the grade.
-    void PickDepth(const std::string& breadth, const std::string& depth, const std::string& grade)
-    {
-        for (forms::Control* cell : Form("Form3").Array("ht")) {
-            if (cell->Caption() != depth) continue;
-            forms::user::Click(*cell);
-            if (Ctl("Form3", "Text1").Text() == breadth && Ctl("Form3", "Text3").Text() == grade) return;
-        }
-        FAIL() << "no cell proposes " << breadth << " " << depth << " " << grade;
-    }
-
     // The record on screen: "&Print", the header's "&Save Data Record",
     // Yes to going to the criteria form; the record stays open behind it.
     void SaveWithYes()
