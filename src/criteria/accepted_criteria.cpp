@@ -40,6 +40,7 @@ void AcceptCriteria(state::App& app)
     state::AcceptedCriteria& accepted = app.accepted_criteria;
     accepted.number = ++accepted.last_number;
     accepted.beam = BeamOnForm(app.form("Form1"));
+    accepted.edited = false;
     app.session.criteria_accepted = true;
 }
 
@@ -50,7 +51,13 @@ void ForgetAcceptedCriteria(state::App& app)
     MarkCriteriaChanged(app);
 }
 
-void MarkCriteriaChanged(state::App& app) { app.session.criteria_accepted = false; }
+void MarkCriteriaChanged(state::App& app)
+{
+    app.session.criteria_accepted = false;
+    app.accepted_criteria.edited = true;
+}
+
+void MarkLoadsGivenBack(state::App& app) { app.session.criteria_accepted = false; }
 
 std::uint32_t HeldAcceptance(state::App& app)
 {
@@ -66,6 +73,8 @@ void RetakeAcceptedCriteria(state::App& app)
 }
 
 bool CriteriaAccepted(state::App& app) { return app.session.criteria_accepted && HeldAcceptance(app) != 0; }
+
+bool AcceptedCriteriaStand(state::App& app) { return !app.accepted_criteria.edited && HeldAcceptance(app) != 0; }
 
 bool TestableCriteria(state::App& app)
 {

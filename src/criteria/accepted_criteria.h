@@ -31,6 +31,10 @@ void ForgetAcceptedCriteria(state::App& app);
 // A change on the criteria form: its members are not to be tested until
 // "OK Calculate" accepts it again (the beam's acceptance number stays).
 void MarkCriteriaChanged(state::App& app);
+// The form gave back the loads as typed (it divides out the spacing and
+// slope factors the calculation applied): no member is tested on them, but
+// they are still the accepted beam's, as the user typed them.
+void MarkLoadsGivenBack(state::App& app);
 
 // The number of the last acceptance while the criteria form holds the beam
 // it accepted; 0 when nothing was accepted or the form holds another beam.
@@ -42,6 +46,10 @@ void RetakeAcceptedCriteria(state::App& app);
 
 // Whether a member may be tested against the criteria form as it stands.
 bool CriteriaAccepted(state::App& app);
+// Whether the criteria form holds what "OK Calculate" accepted, give or
+// take its own giving back of the loads as typed: what a report and a data
+// record of the accepted beam may read from it.
+bool AcceptedCriteriaStand(state::App& app);
 // For the member tests: true when the criteria are accepted; otherwise
 // asks for "OK Calculate" and brings the criteria form to the front.
 bool TestableCriteria(state::App& app);

@@ -146,7 +146,7 @@ void ActivateForm1(state::App& app, forms::Form& form)
     if (slope) UndoSlope(app, form);
     // The boxes hold the typed loads again, not the ones the member checks
     // need; hips and valleys wait for their own "OK" again.
-    if (spacing || slope || Chosen(form, "IncButton")) MarkCriteriaChanged(app);
+    if (spacing || slope || Chosen(form, "IncButton")) MarkLoadsGivenBack(app);
     if (held) RetakeAcceptedCriteria(app);
 
     forms::Control& status = form.Ctl("SavePanel");

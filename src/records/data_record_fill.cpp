@@ -17,12 +17,28 @@ constexpr const char* kFillFault =
     "An Error was detected when loading the Data Record.  Please return to Criteria Form1 and proceed through a "
     "beam calculation to ensure all the data is correct on the Data Record.";
 
-// Keep mode: no test report shown for the current beam, or a selection
-// saved in a loaded criteria file is pending. The record keeps its texts.
-bool KeepMode(const state::App& app)
+// No test report shown for the current beam, or a selection saved in a
+// loaded criteria file is pending: the record keeps its texts and its back
+// commands are off.
+bool NoReportShown(const state::App& app)
 {
     return app.session.report_shown_flag == 0 || app.selection.saved_selection_flag;
 }
+
+// The fill reads the criteria form and the results of the last member
+// check as they stand. They make one beam's record only while they are
+// what the test report shows: its member tested under the criteria that
+// "OK Calculate" accepted and nobody changed since, and no check run after
+// it (the next "OK Test" runs its check before the report shows it).
+bool ReportStandsForThisBeam(state::App& app)
+{
+    const state::SessionState& session = app.session;
+    return criteria::AcceptedCriteriaStand(app) && session.report_acceptance == app.accepted_criteria.number &&
+           session.report_member_check == session.member_checks_run;
+}
+
+// Keep mode: the record keeps the texts it holds.
+bool KeepMode(state::App& app) { return NoReportShown(app) || !ReportStandsForThisBeam(app); }
 
 void WriteRecord(state::App& app, forms::Form& record)
 {
@@ -60,7 +76,13 @@ void AbandonFill(state::App& app, forms::Form& record)
 bool RefuseEmptyRecordShowing(state::App& app)
 {
     if (!KeepMode(app) || !RecordIsBlank(app, state::RecordKind::Beam)) return false;
-    app.platform().ShowMessage(kNoRecordToShow);
+    if (NoReportShown(app) || criteria::AcceptedCriteriaStand(app)) {
+        app.platform().ShowMessage(kNoRecordToShow);
+    } else {
+        // The report's member was tested on criteria changed since.
+        app.platform().ShowMessage(criteria::kCalculateFirst, platform::MsgIcon::Information);
+        app.form("Form1").Show();
+    }
     return true;
 }
 
@@ -68,9 +90,9 @@ FillOutcome FillDataRecord(state::App& app)
 {
     forms::Form& record = app.form("Form6");
     shell::CenterFormOnScreen(app, record);
+    record.Ctl("MnuBack").SetEnabled(!NoReportShown(app));
+    record.Ctl("backmnu").SetEnabled(!NoReportShown(app));
     const bool keep = KeepMode(app);
-    record.Ctl("MnuBack").SetEnabled(!keep);
-    record.Ctl("backmnu").SetEnabled(!keep);
     FillOutcome outcome = FillOutcome::Kept;
     if (!keep) {
         try {

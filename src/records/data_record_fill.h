@@ -19,7 +19,9 @@ FillOutcome FillDataRecord(state::App& app);
 // A command that shows the data record form where it would keep its texts
 // (no test report stands for the current beam) while it holds none: the
 // form would show its design captions as a record. Shows that there is no
-// data and true; the command must not show the form.
+// data (or, when the report's member was tested on criteria changed since,
+// asks for "OK Calculate" with the criteria form in front) and true; the
+// command must not show the form.
 bool RefuseEmptyRecordShowing(state::App& app);
 
 }  // namespace kelvorin::records

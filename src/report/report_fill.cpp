@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "forms/runtime.h"
@@ -363,6 +364,8 @@ FillEnd LoadForm5(state::App& app)
         return FillEnd::Failed;
     }
     app.session.report_fill_completed = true;
+    app.session.report_acceptance = criteria::AcceptedCriteriaStand(app) ? app.accepted_criteria.number : 0;
+    app.session.report_member_check = app.session.member_checks_run;
     return FillEnd::Completed;
 }
 

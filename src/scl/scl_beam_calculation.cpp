@@ -224,6 +224,7 @@ private:
 
 wood::CheckOutcome CheckSclBeam(state::App& app)
 {
+    ++app.session.member_checks_run;
     SclBeamCalculation calculation(app);
     try {
         calculation.Run();

@@ -170,6 +170,8 @@ std::optional<std::string> CustomBoxSeriesDepth(double q) { return SeriesDepth(k
 
 wood::CheckOutcome SizeSclButtonsPreliminarily(state::App& app)
 {
+    // It writes the design values a report and a record read.
+    ++app.session.member_checks_run;
     forms::Form& form1 = app.form("Form1");
     forms::Form& form2 = app.form("Form2");
     Run run(app);

@@ -40,6 +40,13 @@ struct SessionState {
     // True once the test report's last fill completed; its status is empty
     // while it has not.
     bool report_fill_completed = false;
+    // Member checks run so far: each writes the shared results a report
+    // and a data record are filled from.
+    std::uint32_t member_checks_run = 0;
+    // What the test report's last completed fill read: the acceptance its
+    // member was tested under (0: none stood) and the check that tested it.
+    std::uint32_t report_acceptance = 0;
+    std::uint32_t report_member_check = 0;
     // True while the report hands itself on to the data record in
     // Load-and-Print mode, so that a return to it does not hand on again.
     bool report_advancing = false;

@@ -154,6 +154,8 @@ std::optional<Candidate> Examine(const SteelBeam& beam, statics::DeflectionInput
 
 CandidateListRun LoadUp22(state::App& app)
 {
+    // It writes the span, loads and stresses a report and a record read.
+    ++app.session.member_checks_run;
     forms::Form& form1 = app.form("Form1");
     forms::Form& form22 = app.form("Form22");
     Trap trap(app);

@@ -96,6 +96,7 @@ void WriteResults(state::App& app, const SteelBeam& beam, const SteelShape& shap
 
 FoundSteelEnd CheckNamedShape(state::App& app, const std::string& name, const ShapeCheckStyle& style)
 {
+    ++app.session.member_checks_run;
     SteelBeam beam;
     SteelShape shape;
     SteelMemberResult result;

@@ -232,6 +232,7 @@ private:
 
 CheckOutcome CalculateWoodBeam(state::App& app)
 {
+    ++app.session.member_checks_run;
     WoodBeamCheck check(app);
     try {
         check.Run();

@@ -66,7 +66,10 @@ protected:
         Member("4x", "12", "DF-L #1");
         ASSERT_EQ(Check().end, wood::CheckEnd::Completed);
         app.selection.selected_member_text = "4x12 DF-L #1";
+        // As the report's fill of this member notes it.
         app.session.report_shown_flag = -1;
+        app.session.report_acceptance = app.accepted_criteria.number;
+        app.session.report_member_check = app.session.member_checks_run;
         app.report.default_heading1 = "ACME Structural Engineering";
         app.report.default_heading2 = "123 Main Street, Springfield";
         app.notes.note_lines = {"Provide full bearing at each end.", "Nail 2x blocking at 16 in. o.c.", "", "", "",

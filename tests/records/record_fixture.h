@@ -81,8 +81,16 @@ protected:
     void ShowRecord()
     {
         Run([&] { criteria::AcceptCriteria(app); });
-        app.session.report_shown_flag = -1;
+        ReportShownForTheAcceptedBeam();
         Run([&] { Record().Show(); });
+    }
+    // What the test report's fill notes: the results in the shared state
+    // are its member's, tested under the criteria now accepted.
+    void ReportShownForTheAcceptedBeam()
+    {
+        app.session.report_shown_flag = -1;
+        app.session.report_acceptance = app.accepted_criteria.number;
+        app.session.report_member_check = app.session.member_checks_run;
     }
     // The record shown again as it stands, after the criteria form was the
     // active form.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/accepted_criteria.h"
 #include "report/report_fixture.h"
 
 namespace kelvorin::testing {
@@ -148,6 +149,7 @@ TEST_P(RecordReportAgreement, StatusesAndRatiosAgreeCellForCell)
 {
     const AgreementCase& c = GetParam();
     c.change(*this);
+    Run([&] { criteria::AcceptCriteria(app); });  // as "OK Calculate" left it
     ASSERT_EQ(Fill(), report::FillEnd::Completed);
     app.session.report_shown_flag = -1;
     Run([&] { Form("Form6").Show(); });

@@ -80,10 +80,12 @@ TEST_F(FailedRestart, TheReportStaysOnScreenWithItsMember)
     EXPECT_EQ(Report().member, shown.member);
     EXPECT_EQ(Report().total_defl, shown.total_defl);
     EXPECT_EQ(Ctl("Form1", "Span").Text(), span) << "the criteria form was restarted";
-    // The report still stands for its beam: the record it leads to is
-    // filled again, not kept as it was.
+    // The record its "&DataRecord" leads to would read the emptied limit:
+    // it asks for "OK Calculate" first, as the report's "OK  Select Member".
+    Expect("The criteria on Criteria Form1 have changed since they were last calculated.");
     Click("Form5", "MnuDataRecord");
-    ExpectRecordShows(shown);
+    EXPECT_FALSE(Showing("Form6")) << "a record filled from criteria changed since the test";
+    EXPECT_EQ(app().forms().ActiveForm(), &Form("Form1"));
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 

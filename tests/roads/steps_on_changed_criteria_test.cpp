@@ -5,8 +5,10 @@
 // Calculate" accepted and nobody changed since. Otherwise they ask for "OK
 // Calculate", bring the criteria form to the front and leave the report as
 // it was. The custom values form's "OK Calc", a size search, follows the
-// same rule.
+// same rule. The data record left open shows the beam it was filled for
+// whenever it comes to the front again.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +52,16 @@ protected:
         ASSERT_TRUE(Showing("Form5"));
         SelectMember();
         SaveWithYes();
+    }
+
+    // Every caption of the data record form, by control and index.
+    std::map<std::string, std::string> RecordCaptions()
+    {
+        std::map<std::string, std::string> captions;
+        for (const forms::Control* control : Form("Form6").Controls()) {
+            captions[control->Name() + "(" + std::to_string(control->Index()) + ")"] = control->Caption();
+        }
+        return captions;
     }
 
     void BackToReport()
@@ -155,6 +167,37 @@ TEST_F(StepsOnChangedCriteria, CustomOkCalcAsksForOkCalculate)
     EXPECT_FALSE(Showing("Form5")) << "a round timber tested on criteria \"OK Calculate\" never took";
     EXPECT_EQ(app().forms().ActiveForm(), &Form("Form1"));
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
+// The record left open behind the criteria form is given the focus again
+// (a click on it, its "&Print") after the criteria changed: it shows the
+// 2x 12 over 14 ft it was filled for, every caption as it was, whatever
+// the criteria form now holds or a later "OK Calculate" computed.
+TEST_F(StepsOnChangedCriteria, RecordLeftOpenShowsItsOwnBeamWhenActivatedAgain)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"span typed, not calculated", [&] { Enter("Form1", "Span", "24"); }},
+        {"incised ticked", [&] { Click("Form1", "Incised"); }},
+        {"a 24 ft beam calculated",
+         [&] {
+             Enter("Form1", "Span", "24");
+             Expect(kNoLiveLoads);
+             Click("Form1", "CmdOK");
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        NewProgram();
+        SawnRecordLeftOpen();
+        const std::map<std::string, std::string> before = RecordCaptions();
+        ASSERT_EQ(Caption("Form6", "Label61"), "14.0");
+        make();
+        forms::user::ActivateWindow(Form("Form6"));
+        ASSERT_EQ(app().forms().ActiveForm(), &Form("Form6"));
+        EXPECT_EQ(Caption("Form6", "Label61"), "14.0");
+        EXPECT_EQ(RecordCaptions(), before) << "the record took figures or conditions of no beam";
+        EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+    }
 }
 
 }  // namespace

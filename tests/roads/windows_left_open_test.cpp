@@ -5,6 +5,7 @@
 // there, the program goes on with a window on screen (it ends only after
 // its exit question) and shows no form emptied behind the user's back.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 namespace kelvorin::testing {
 namespace {
 
-constexpr const char* kFillFault = "An Error was detected when loading the Data Record.";
 constexpr const char* kCriteriaQuestion = "Would you like to now go to Form 1 to save the Criteria for this beam?";
 constexpr const char* kNoLiveLoad = "Attention:  No live loads have been entered";
 
@@ -67,20 +67,20 @@ protected:
     }
 };
 
-// The record's "&Print" clicked after its fill failed and unloaded it, and
-// again on the record loaded from its file: the click lands on a form whose
-// activation unloaded it once already (under the sanitizers this road read
-// freed memory).
-TEST_F(WindowsLeftOpen, RecordPrintAfterItsFillFailedAndTheRecordWasLoadedAgain)
+// The record's "&Print" clicked after the overhang option was chosen under
+// it (its fill once read the new span type and failed), and again on the
+// record loaded from its file: the record keeps its own beam and prints.
+TEST_F(WindowsLeftOpen, RecordPrintAfterTheSpanTypeChangedAndTheRecordWasLoadedAgain)
 {
     WalkFourteenFootBeamToRecord();
     SaveRecordAndGoToCriteria("fourteen.Dat");
+    const std::map<std::string, std::string> before = Captions("Form6");
     Click("Form1", "OHbutton");
 
-    platform.ExpectMessage({MsgAnswer::Ok, kFillFault, "Kelvorin", platform::MsgIcon::Exclamation});
     Click("Form6", "Command1");
-    EXPECT_TRUE(Showing("Form1"));
-    EXPECT_FALSE(Showing("Form7")) << "a failed fill hands nothing over for printing";
+    EXPECT_TRUE(Showing("Form7")) << "the record kept on screen goes to the report header form";
+    EXPECT_TRUE(Captions("Form6") == before) << "the record took the criteria form's new span type";
+    Click("Form7", "Command3");
 
     LoadDataRecord("fourteen.Dat");
     ASSERT_TRUE(Showing("Form6")) << "the saved record did not load";

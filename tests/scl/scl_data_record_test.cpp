@@ -38,10 +38,14 @@ public:
         ASSERT_TRUE(Showing("Form5"));
         ShowRecord();
     }
-    // The record of the member the report showed last.
+    // The record of the member checked last, as though "OK Calculate" had
+    // accepted the criteria form and the report had shown that member.
     void ShowRecord()
     {
+        Run([&] { criteria::AcceptCriteria(app); });
         app.session.report_shown_flag = -1;
+        app.session.report_acceptance = app.accepted_criteria.number;
+        app.session.report_member_check = app.session.member_checks_run;
         Run([&] { Form("Form6").Show(); });
     }
     // Product 0 "1-3/4x" "11-7/8" on 12 ft, 300/200 plf, unbraced 12 ft,

@@ -75,7 +75,7 @@ const std::string kReloadedRecordPrint = RecordOf("14", "100", "0") + R"(
     box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
     Form1 OHbutton -1 click ""
     Form6 Command1 -1 click ""
-    box - -1 answer "Ok"    # An Error was detected when loading the Data Record.
+    Form7 Command3 -1 click ""
     Form1 MnuLoadDR -1 menu ""
     box - -1 answer "No"    # the save reminder
     file - -1 open "beam14.Dat"
@@ -167,8 +167,9 @@ const std::string kLoadAndPrintHeaderAlone = RecordOf("14", "100", "0") + R"(
 )";
 
 const Row kRows[] = {
-    // The record's fill fails on its activation and unloads it; the focus
-    // change that activated it must not keep a control of its old life.
+    // The record left open keeps its beam when the overhang option is chosen
+    // under it (its fill once failed there and unloaded it); printed, then
+    // loaded from its file and printed again.
     {"PrintOfARecordReloadedBehindTheCriteriaForm", kReloadedRecordPrint},
     // The record's File > New when the restart fails keeps the record on
     // screen.
@@ -295,18 +296,34 @@ const Row kRows[] = {
     // A test report left open beside the criteria form: "&New" answered
     // Yes clears the report's mark, and its "OK  Select Member" shows a data
     // record form that "Criteria Form&1" had unloaded, filled with nothing.
-    // (Its "OK Test" refills the record left open: RecordLeftOpenBehindTheNextTest.)
     {"ReportLeftOpenSelectsIntoAnEmptyRecord", kRecordLeftOpenBehindTheNextTest + R"(
         Form6 MnuCriteria -1 menu ""
         Form5 CmdNextSizeDn -1 click ""
         Form1 MnuLoadDR -1 menu ""
         box - -1 answer "Yes"   # the save reminder: Yes keeps the beam
         Form5 Command2 -1 click ""
-    )", ExpectsNoRecordToShow, /*figure_check=*/false},
+    )", ExpectsNoRecordToShow},
     // The selection form's "OK Test" of another member with a data record
     // left open behind it: the record must not take the new member's
     // figures under the old member's name.
     {"RecordLeftOpenBehindTheNextTest", kRecordLeftOpenBehindTheNextTest},
+    // A record of 8 ft saved, "Yes" to the criteria form, where the span is
+    // changed and then a beam of 20 ft calculated; the record left open is
+    // brought to the front after each and printed: it keeps its own beam.
+    {"RecordLeftOpenActivatedAfterTheCriteriaChanged", RecordOf("8", "200", "0") + R"(
+        Form6 MnuSaveData -1 menu ""
+        Form7 Command1 -1 click ""
+        file - -1 save "beam8"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form1 Span -1 paste "1.6"
+        Form6 - -1 activate ""
+        Form1 Span -1 paste "20"
+        Form1 UNIF -1 paste "400"
+        Form1 CmdOK -1 click ""
+        Form6 - -1 activate ""
+        Form6 Command1 -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form7")); }},
     // The record's "&Load Data Record..." of a file that is not there, then
     // "Criteria Form&1" and the criteria form's Goto "&DataRecord": the
     // record form comes back unloaded, filled with nothing.
@@ -533,8 +550,6 @@ const Row kRows[] = {
 // Rows whose mend has not reached this branch yet, with the fault each
 // waits for; KELVORIN_WALK_AWAITING runs them all the same.
 const std::map<std::string, std::string> kAwaitingMends = {
-    {"RecordLeftOpenBehindTheNextTest",
-     "a data record left open refills itself when the selection form hides before the report shows"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
