@@ -1,6 +1,9 @@
 // The record's header, selected member, conditions and status lines, the
 // keep mode and the fault path of the fill.
 
+#include <functional>
+#include <utility>
+
 #include "record_fixture.h"
 
 namespace kelvorin::testing {
@@ -139,6 +142,35 @@ TEST_F(RecordHeaderTest, KeepModeWritesNothingAndDisablesTheBackCommands)
     EXPECT_EQ(Label("Label61"), "12.0");
     EXPECT_TRUE(Record().Ctl("MnuBack").Enabled());
     EXPECT_TRUE(Criteria().Ctl("MnuDataRecord").Enabled());
+}
+
+// A record on screen shown again (the window manager's fall-back, a click
+// on it) keeps the beam it was filled for while what the fill would read is
+// not the report's member on the accepted criteria: a criteria box changed,
+// a new "OK Calculate" with no report since, a check of another member
+// before the report shows it. The shared span stands for every result the
+// next check or calculation has written.
+TEST_F(RecordHeaderTest, ARecordShownAgainKeepsItsBeamUntilTheReportStandsForAnother)
+{
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a criteria box changed", [&] { Box("Span", "16"); }},
+        {"a new calculation, no report yet", [&] { Run([&] { criteria::AcceptCriteria(app); }); }},
+        {"another member checked", [&] { ++app.session.member_checks_run; }},
+    };
+    for (const auto& [change, make] : changes) {
+        Box("Span", "12");
+        app.geometry.span_length = 12;
+        ShowRecordAgain();
+        ASSERT_EQ(Label("Label61"), "12.0") << change;
+        app.geometry.span_length = 16;
+        make();
+        Run([&] { Criteria().Show(); });
+        Run([&] { Record().Show(); });
+        EXPECT_EQ(Label("Label61"), "12.0") << change;
+        EXPECT_TRUE(Record().Ctl("MnuBack").Enabled()) << change << ": the report is still there to go back to";
+    }
+    ShowRecordAgain();  // the report now shows the 16 ft beam's member
+    EXPECT_EQ(Label("Label61"), "16.0");
 }
 
 TEST_F(RecordHeaderTest, HeadingLinesComeFromTheDefaultsAndTheSecondHides)
