@@ -76,6 +76,22 @@ bool CriteriaAccepted(state::App& app) { return app.session.criteria_accepted &&
 
 bool AcceptedCriteriaStand(state::App& app) { return !app.accepted_criteria.edited && HeldAcceptance(app) != 0; }
 
+void NoteMemberCheck(state::App& app, bool search)
+{
+    state::SessionState& session = app.session;
+    ++session.member_checks_run;
+    session.last_check_searched = search;
+    session.last_check_acceptance = AcceptedCriteriaStand(app) ? app.accepted_criteria.number : 0;
+}
+
+bool TestedMemberStands(state::App& app)
+{
+    const state::SessionState& session = app.session;
+    const std::uint32_t accepted = app.accepted_criteria.number;
+    return !session.last_check_searched && session.last_check_acceptance == accepted &&
+           (accepted == 0 || AcceptedCriteriaStand(app));
+}
+
 bool TestableCriteria(state::App& app)
 {
     if (CriteriaAccepted(app)) return true;

@@ -50,6 +50,14 @@ bool CriteriaAccepted(state::App& app);
 // take its own giving back of the loads as typed: what a report and a data
 // record of the accepted beam may read from it.
 bool AcceptedCriteriaStand(state::App& app);
+// Every member check, as it starts: its results replace the shared ones.
+// A search checks sizes to propose them, a test the member a report shows.
+void NoteMemberCheck(state::App& app, bool search);
+// Whether the shared results are a member's test on the criteria that
+// "OK Calculate" accepted and that still stand: what a test report may be
+// filled from. Before anything was accepted a test's results count.
+bool TestedMemberStands(state::App& app);
+
 // For the member tests: true when the criteria are accepted; otherwise
 // asks for "OK Calculate" and brings the criteria form to the front.
 bool TestableCriteria(state::App& app);

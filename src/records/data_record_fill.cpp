@@ -86,6 +86,13 @@ bool RefuseEmptyRecordShowing(state::App& app)
     return true;
 }
 
+bool RefuseReportOfOtherResults(state::App& app)
+{
+    if (NoReportShown(app) || ReportStandsForThisBeam(app) || !criteria::AcceptedCriteriaStand(app)) return false;
+    app.platform().ShowMessage(kTestAgain, platform::MsgIcon::Information);
+    return true;
+}
+
 FillOutcome FillDataRecord(state::App& app)
 {
     forms::Form& record = app.form("Form6");

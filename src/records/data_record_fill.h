@@ -16,6 +16,16 @@ enum class FillOutcome {
 // return steps.
 FillOutcome FillDataRecord(state::App& app);
 
+inline constexpr const char* kTestAgain =
+    "The beam was calculated again or other sizes were checked since this test report was made.  Please test the "
+    "member again, then select it.";
+
+// The test report's commands that put its member into the data record, on
+// criteria that stand: where the shared results are no longer the report's
+// (a new "OK Calculate", a size search since), says so and true; the
+// command must not show the record.
+bool RefuseReportOfOtherResults(state::App& app);
+
 // A command that shows the data record form where it would keep its texts
 // (no test report stands for the current beam) while it holds none: the
 // form would show its design captions as a record. Shows that there is no

@@ -1,5 +1,6 @@
 #include "report/report_activation.h"
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/number_reading.h"
@@ -82,7 +83,11 @@ void ActivateReport(state::App& app)
     // with "Yes" to the criteria question and with a change of group, after
     // which the report was still made for the steel beam "OK Calculate" ran.
     const bool steel_report = steel || app.session.steel_beam_flag == -1;
-    if (!steel_report || steel::SteelListHoldsCheckedShape(app)) Refill(app, form5, steel);
+    // Nor does a report left on screen fill from results that are no test
+    // of its member on the criteria now accepted: a size search's, or a
+    // test's on criteria changed or calculated anew since.
+    const bool results_stand = criteria::TestedMemberStands(app);
+    if (results_stand && (!steel_report || steel::SteelListHoldsCheckedShape(app))) Refill(app, form5, steel);
     app.selection.selection_status_text = ReportStatusSummary(app);
     if (app.session.load_and_print_flag != -1 || app.session.report_advancing) return;
     // The data record prints and hands on to other forms while it is being

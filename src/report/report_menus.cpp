@@ -55,7 +55,7 @@ void CriteriaFromReport(state::App& app)
 
 void DataRecordFromReport(state::App& app)
 {
-    if (records::RefuseEmptyRecordShowing(app)) return;
+    if (records::RefuseReportOfOtherResults(app) || records::RefuseEmptyRecordShowing(app)) return;
     app.form("Form6").Show();
     app.form("Form5").Hide();
 }

@@ -25,7 +25,7 @@ void WireButtons(state::App& app, forms::Form& form)
     OnClick(form, "Command2", [&app] {
         // The data record reads the criteria form as it stands: as "OK
         // Test", only criteria "OK Calculate" accepted.
-        if (!criteria::TestableCriteria(app)) return;
+        if (!criteria::TestableCriteria(app) || records::RefuseReportOfOtherResults(app)) return;
         if (!records::RefuseEmptyRecordShowing(app)) SelectMember(app);
     });
     OnClick(form, "Command1", [&app] { app.form("Form21").Show(); });

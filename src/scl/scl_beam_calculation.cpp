@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "numbers/checked_math.h"
 #include "scl/scl_factors.h"
@@ -224,7 +225,7 @@ private:
 
 wood::CheckOutcome CheckSclBeam(state::App& app)
 {
-    ++app.session.member_checks_run;
+    criteria::NoteMemberCheck(app, false);
     SclBeamCalculation calculation(app);
     try {
         calculation.Run();

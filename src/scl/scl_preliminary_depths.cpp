@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "numbers/number_reading.h"
 
@@ -171,7 +172,7 @@ std::optional<std::string> CustomBoxSeriesDepth(double q) { return SeriesDepth(k
 wood::CheckOutcome SizeSclButtonsPreliminarily(state::App& app)
 {
     // It writes the design values a report and a record read.
-    ++app.session.member_checks_run;
+    criteria::NoteMemberCheck(app, true);
     forms::Form& form1 = app.form("Form1");
     forms::Form& form2 = app.form("Form2");
     Run run(app);

@@ -41,8 +41,12 @@ struct SessionState {
     // while it has not.
     bool report_fill_completed = false;
     // Member checks run so far: each writes the shared results a report
-    // and a data record are filled from.
+    // and a data record are filled from. The last one was a size search's
+    // (the selection grid, the steel list, the SCL sizes) or a member's
+    // test, under the acceptance that stood then (0: none stood).
     std::uint32_t member_checks_run = 0;
+    bool last_check_searched = false;
+    std::uint32_t last_check_acceptance = 0;
     // What the test report's last completed fill read: the acceptance its
     // member was tested under (0: none stood) and the check that tested it.
     std::uint32_t report_acceptance = 0;

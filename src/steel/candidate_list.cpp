@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "numbers/checked_math.h"
 #include "numbers/number_format.h"
@@ -155,7 +156,7 @@ std::optional<Candidate> Examine(const SteelBeam& beam, statics::DeflectionInput
 CandidateListRun LoadUp22(state::App& app)
 {
     // It writes the span, loads and stresses a report and a record read.
-    ++app.session.member_checks_run;
+    criteria::NoteMemberCheck(app, true);
     forms::Form& form1 = app.form("Form1");
     forms::Form& form22 = app.form("Form22");
     Trap trap(app);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "criteria/accepted_criteria.h"
 #include "forms/runtime.h"
 #include "numbers/number_text.h"
 #include "platform/message.h"
@@ -96,7 +97,7 @@ void WriteResults(state::App& app, const SteelBeam& beam, const SteelShape& shap
 
 FoundSteelEnd CheckNamedShape(state::App& app, const std::string& name, const ShapeCheckStyle& style)
 {
-    ++app.session.member_checks_run;
+    criteria::NoteMemberCheck(app, false);
     SteelBeam beam;
     SteelShape shape;
     SteelMemberResult result;

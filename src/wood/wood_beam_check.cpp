@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "criteria/accepted_criteria.h"
 #include "criteria/criteria_reading.h"
 #include "criteria/material_group.h"
 #include "numbers/checked_math.h"
@@ -232,8 +233,9 @@ private:
 
 CheckOutcome CalculateWoodBeam(state::App& app)
 {
-    ++app.session.member_checks_run;
     WoodBeamCheck check(app);
+    // The check has settled whether it is a search's (a round member never is).
+    criteria::NoteMemberCheck(app, app.session.pretest_flag == -1);
     try {
         check.Run();
     } catch (const numbers::ArithmeticError& error) {

@@ -200,5 +200,31 @@ TEST_F(StepsOnChangedCriteria, RecordLeftOpenShowsItsOwnBeamWhenActivatedAgain)
     }
 }
 
+// The report left open beside the criteria form, where a beam of 24 ft is
+// calculated: the selection form's search checks its sizes. Given the focus
+// again, the report keeps the 2x 12 it showed over 14 ft (it once refilled
+// with no member over the last size searched), and its "OK  Select Member"
+// asks for the member to be tested again rather than filling a record.
+TEST_F(StepsOnChangedCriteria, ReportLeftOpenKeepsItsMemberAfterANewBeamIsCalculated)
+{
+    SawnRecordLeftOpen();
+    BackToReport();
+    const std::map<std::string, std::string> report = Captions("Form5");
+    ASSERT_EQ(Caption("Form5", "DisplayChoice"), "2x 12  HF #1");
+    Enter("Form1", "Span", "24");
+    Expect(kNoLiveLoads);
+    Click("Form1", "CmdOK");
+    ASSERT_TRUE(Showing("Form3")) << "the selection form did not show the new beam";
+
+    forms::user::ActivateWindow(Form("Form5"));
+    ASSERT_EQ(app().forms().ActiveForm(), &Form("Form5"));
+    EXPECT_EQ(Differences(Captions("Form5"), report), "") << "the report took results of no test of its member";
+
+    Expect("The beam was calculated again or other sizes were checked since this test report was made.");
+    Click("Form5", "Command2");
+    EXPECT_FALSE(Showing("Form6")) << "a record filled from results that are not the report's";
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
 }  // namespace
 }  // namespace kelvorin::testing
