@@ -545,6 +545,25 @@ const Row kRows[] = {
          EXPECT_NE(page.find("BEAM B"), std::string::npos) << page;
          EXPECT_EQ(page.find("BEAM A"), std::string::npos) << page;
      }},
+    // MEL lumber ticked on the custom values form, then a beam of a species
+    // group: its member's stability is that of visually graded lumber.
+    {"MelTickedForCustomValuesThenASpeciesMember", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "8"
+        Form1 Span -1 paste "20"
+        Form1 UNIF -1 paste "200"
+        Form1 CmdOK -1 click ""
+        Form2 Wid4x -1 click ""
+        Form2 MELCheckbox -1 click ""
+        Form2 backmnu -1 menu ""
+        Form1 Combo1 -1 choose "2"
+        Form1 UBLtext -1 paste "20"
+        Form1 CmdOK -1 click ""
+        Form3 Text1 -1 paste "4x"
+        Form3 Text2 -1 paste "14"
+        Form3 Text3 -1 paste "Eastern Spruce #1"
+        Form3 CmdOK -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each
