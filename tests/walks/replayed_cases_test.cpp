@@ -564,6 +564,29 @@ const Row kRows[] = {
         Form3 Text3 -1 paste "Eastern Spruce #1"
         Form3 CmdOK -1 click ""
     )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
+    // A hip's span typed over the diagonal that the panel's "OK" wrote:
+    // "OK Calculate" waits for the "OK" again, whose equivalent uniform
+    // load then belongs to the span typed.
+    {"HipSpanTypedAfterThePanelsOk", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "5"
+        Form1 IncButton -1 click ""
+        Form1 Trib1 -1 paste "8"
+        Form1 Trib2 -1 paste "4"
+        Form1 IncTL -1 paste "55"
+        Form1 IncLL -1 paste "20"
+        Form1 UBLtext -1 paste "6"
+        Form1 IncCalcButton -1 click ""
+        Form1 Span -1 paste "9"
+        Form1 CalctheSpan -1 click ""
+        Form1 CmdOK -1 click ""
+        Form1 IncCalcButton -1 click? ""
+        Form1 CmdOK -1 click? ""
+        Form3 Text1 -1 paste "(4) 2x"
+        Form3 Text2 -1 paste "8"
+        Form3 Text3 -1 paste "Mixed So. Pine #2"
+        Form3 CmdOK -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each
