@@ -587,6 +587,36 @@ const Row kRows[] = {
         Form3 Text3 -1 paste "Mixed So. Pine #2"
         Form3 CmdOK -1 click ""
     )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
+    // Defaults saved under NDS 2001, the program started again and "&New":
+    // no edition is in force, and a glulam's stability takes the KbE rule
+    // with its warning, here and in the figure check's fresh program.
+    {"GlulamTestedWithNoEditionInForce", R"(
+        Form8 Command1 -1 click ""
+        Form1 mnudefaultSet -1 menu ""
+        Form13 OptionNDS91 -1 click ""
+        Form13 CmdSave -1 click ""
+        box - -1 answer "Ok"    # Your default settings were recorded and are ready for use.
+        Form1 MnuExit -1 menu ""
+        box - -1 answer "Ok"    # Do you wish to exit Kelvorin?
+        Form8 Command1 -1 click ""
+        Form1 MnuNew -1 menu ""
+        box - -1 answer "No"    # the save reminder
+        Form1 Combo1 -1 choose "4"
+        Form1 Span -1 paste "20"
+        Form1 UNIF -1 paste "150"
+        Form1 UBLtext -1 paste "20"
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        box - -1 answer "Ok"    # NDS Version not found for stability calc
+        Form3 Text1 -1 paste "5-1/8x"
+        Form3 Text2 -1 paste "12"
+        Form3 Text3 -1 paste "GLB 16F-V2 HF/HF"
+        Form3 CmdOK -1 click ""
+        box - -1 answer "Ok"    # NDS Version not found for stability calc
+    )", [](Walker& walker) {
+         EXPECT_FALSE(walker.app().nds.Current().has_value());
+         EXPECT_TRUE(walker.Showing("Form5"));
+     }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each
