@@ -57,6 +57,11 @@ void Refuse(state::App& app, forms::Control& box, const EntryRule& rule)
 void ApplyPromptEffect(forms::Form& form, PromptEffect effect)
 {
     if (effect == PromptEffect::Unchanged) return;
+    if (effect == PromptEffect::OkDisabledForHips) {
+        const forms::Control* hips = form.Find("IncButton");
+        if (hips != nullptr && hips->Value() != 0) form.Ctl("CmdOK").SetEnabled(false);
+        return;
+    }
     form.Ctl("CmdOK").SetEnabled(effect == PromptEffect::OkEnabledCaptionBlack);
     if (effect == PromptEffect::OkEnabledCaptionBlack) form.Ctl("Command3D25").SetForeColor(forms::kBlack);
     if (effect == PromptEffect::OkDisabledCaptionDarkRed) form.Ctl("Command3D25").SetForeColor(forms::kDarkRed);

@@ -66,7 +66,7 @@ constexpr std::array kTable{
               kFocus, InsertKey::None, 0, kComma, "Please enter a valid numeric value for the LL+DL PSF."},
     EntryRule{"Tribute", Refuse, Always, kEmpty, NotNegative, BeforeMessage, kZero, OkDisabledCaptionDarkRed, kFocus,
               InsertKey::None, 0, kNoComma, "Please enter a valid numeric value for tributary length."},
-    EntryRule{"Span", Refuse, SuppressOnly, kEmpty, Positive, BeforeMessage, kNoZero, Unchanged, kNoFocus,
+    EntryRule{"Span", Refuse, SuppressOnly, kEmpty, Positive, BeforeMessage, kNoZero, OkDisabledForHips, kNoFocus,
               InsertKey::None, 0, kNoComma,
               "Please enter a valid numeric value for the beam Span in feet (and decimal fraction, if any)"},
     EntryRule{"UBLtext", Refuse, SuppressOnly, kUnbraced, Positive, BeforeMessage, kNoZero, Unchanged, kNoFocus,

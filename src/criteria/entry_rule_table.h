@@ -29,8 +29,10 @@ enum class EntryCondition { NotNegative, Positive, NumericOnly };
 enum class EmptyOrder { BeforeMessage, AfterMessage };
 
 // The prompt state left by a change: "OK Calculate" and the colour of the
-// "Multiply and Insert" caption.
-enum class PromptEffect { Unchanged, OkEnabledCaptionBlack, OkDisabledCaptionDarkRed, OkDisabled };
+// "Multiply and Insert" caption. OkDisabledForHips disables "OK Calculate"
+// only while hips and valleys is the span type, whose loads the panel's
+// "OK" computed for the span it then had.
+enum class PromptEffect { Unchanged, OkEnabledCaptionBlack, OkDisabledCaptionDarkRed, OkDisabled, OkDisabledForHips };
 
 enum class InsertKey { None, Unlimited, Limited };
 

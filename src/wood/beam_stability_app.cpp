@@ -53,9 +53,12 @@ StabilityInput ReadStabilityInput(state::App& app)
     input.e_prime = app.design_values.e_prime;
     input.fb_star = app.stability.fb_star;
     // An SCL member is judged on its own: no size class, MEL and MSR off,
-    // whatever wood member and custom values came before it.
-    if (criteria::ChosenGroup(form1) != criteria::kSclGroup) {
-        input.size_class = app.member_section.size_class;
+    // whatever wood member and custom values came before it. MEL and MSR
+    // describe the custom values: a species group's member is graded as
+    // its table says, whatever the custom values form still has ticked.
+    const std::int16_t group = criteria::ChosenGroup(form1);
+    if (group != criteria::kSclGroup) input.size_class = app.member_section.size_class;
+    if (group == criteria::kCustomValuesGroup) {
         input.mel_lumber = app.design_values.mel_lumber_flag == -1;
         input.msr_lumber = app.design_values.msr_lumber_flag == -1;
     }

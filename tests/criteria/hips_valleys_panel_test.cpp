@@ -133,6 +133,27 @@ TEST_F(HipsTest, AnAreaCheckDisablesOkCalculateWithoutCalculating)
     EXPECT_TRUE(Ctl("CmdOK").Enabled());
 }
 
+// A span typed after the panel's "OK" would leave its equivalent uniform
+// load, 1.0264 W / D, computed for the span before: "OK Calculate" waits
+// for the "OK" again. Then the typed 21 ft carries the load (auto-calc
+// off): 1,920 x 1.0264 / 21 = 93.8423 plf, and the design moment is
+// 93.8423 x 21^2 / 8 = 5,173.1 ft-lb (0.1283 W L).
+TEST_F(HipsTest, ASpanTypedAfterTheCalculatorWaitsForItsOkAgain)
+{
+    EnterExample();
+    PressOk();
+    ASSERT_TRUE(Ctl("CmdOK").Enabled());
+    forms::user::Click(Ctl("CalctheSpan"));
+    Enter("Span", "21");
+    EXPECT_FALSE(Ctl("CmdOK").Enabled());
+    PressOk();
+    ASSERT_TRUE(Ctl("CmdOK").Enabled());
+    EXPECT_NEAR(Read("UNIF"), 93.8423, 1e-4);
+    platform.ExpectMessage({MsgAnswer::Ok, "No live loads have been entered", {}, {}, {}});
+    forms::user::Click(Ctl("CmdOK"));
+    EXPECT_NEAR(app.analysis.design_moment, 5173.1, 0.1);
+}
+
 // 30/20 psf at pitch 12: the calculator shows 34.14 in the total box and
 // keeps the typed 30 beside it.
 class RoofLoadReturnTest : public HipsTest {

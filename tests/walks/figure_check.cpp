@@ -162,8 +162,32 @@ private:
     Walker walker_;
 };
 
-bool PutEdition(FreshProgram& fresh, const std::string& year)
+// No edition in force, whatever the caption says: the user's program read
+// a defaults file saved under NDS 2001 again on "&New", which clears the
+// NDS 2015 its start had put in force through the default settings form
+// (the stability then warns "NDS Version not found for stability calc" and
+// takes the KbE rule). The fresh program takes the same road.
+bool PutNoEdition(FreshProgram& fresh)
 {
+    if (!fresh.app().nds.Current()) return true;
+    if (!fresh.Do({{"Form1", "mnudefaultSet", -1, "menu", "", ""},
+                   {"Form13", "OptionNDS91", -1, "click", "", ""},
+                   {"Form13", "CmdSave", -1, "click", "", ""},
+                   {"box", "-", -1, "answer", "Ok", "Your default settings were recorded and are ready for use."},
+                   {"Form1", "MnuExit", -1, "menu", "", ""},
+                   {"box", "-", -1, "answer", "Ok", "Do you wish to exit Kelvorin?"},
+                   {"Form8", "Command1", -1, "click", "", ""},
+                   {"Form1", "MnuNew", -1, "menu", "", ""},
+                   {"box", "-", -1, "answer", "No", "the save reminder"}}))
+        return false;
+    if (fresh.app().nds.Current()) return fresh.Refuse("an edition stayed in force after \"&New\"");
+    return true;
+}
+
+bool PutEdition(FreshProgram& fresh, const AcceptedBeam& beam)
+{
+    if (!beam.edition_in_force) return PutNoEdition(fresh);
+    const std::string& year = beam.edition;
     // No edition on the caption: the in-grade option, typed with the boxes,
     // keeps it off.
     forms::Form& form1 = fresh.app().form("Form1");
@@ -316,7 +340,7 @@ FreshFigures FreshCalculated(const AcceptedBeam& beam, const std::string& member
 {
     FreshProgram fresh;
     if (!fresh.Do({"Form8", "Command1", -1, "click", "", ""})) return fresh.result;
-    if (!PutEdition(fresh, beam.edition) || !TypeBeam(fresh, beam)) return fresh.result;
+    if (!PutEdition(fresh, beam) || !TypeBeam(fresh, beam)) return fresh.result;
     std::vector<Step> calculate{{"Form1", "CmdOK", -1, "click", "", ""}};
     calculate.insert(calculate.end(), beam.answers.begin(), beam.answers.end());
     if (!fresh.Do(calculate)) return fresh.result;

@@ -32,14 +32,15 @@ struct BoxState {
 };
 
 // The beam an "OK Calculate" accepted: the criteria form as it stood before
-// the action that accepted it, the edition its caption named, and the
-// answers that action took. Unknown when the action loaded the criteria
-// from a file.
+// the action that accepted it, the edition its caption named (or that none
+// was in force), and the answers that action took. Unknown when the action
+// loaded the criteria from a file.
 struct AcceptedBeam {
     std::vector<BoxState> boxes;
     std::string edition;
     std::vector<Step> answers;
     bool known = true;
+    bool edition_in_force = true;
 };
 
 std::vector<BoxState> BoxesOf(forms::Form& form1);

@@ -545,6 +545,78 @@ const Row kRows[] = {
          EXPECT_NE(page.find("BEAM B"), std::string::npos) << page;
          EXPECT_EQ(page.find("BEAM A"), std::string::npos) << page;
      }},
+    // MEL lumber ticked on the custom values form, then a beam of a species
+    // group: its member's stability is that of visually graded lumber.
+    {"MelTickedForCustomValuesThenASpeciesMember", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "8"
+        Form1 Span -1 paste "20"
+        Form1 UNIF -1 paste "200"
+        Form1 CmdOK -1 click ""
+        Form2 Wid4x -1 click ""
+        Form2 MELCheckbox -1 click ""
+        Form2 backmnu -1 menu ""
+        Form1 Combo1 -1 choose "2"
+        Form1 UBLtext -1 paste "20"
+        Form1 CmdOK -1 click ""
+        Form3 Text1 -1 paste "4x"
+        Form3 Text2 -1 paste "14"
+        Form3 Text3 -1 paste "Eastern Spruce #1"
+        Form3 CmdOK -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
+    // A hip's span typed over the diagonal that the panel's "OK" wrote:
+    // "OK Calculate" waits for the "OK" again, whose equivalent uniform
+    // load then belongs to the span typed.
+    {"HipSpanTypedAfterThePanelsOk", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "5"
+        Form1 IncButton -1 click ""
+        Form1 Trib1 -1 paste "8"
+        Form1 Trib2 -1 paste "4"
+        Form1 IncTL -1 paste "55"
+        Form1 IncLL -1 paste "20"
+        Form1 UBLtext -1 paste "6"
+        Form1 IncCalcButton -1 click ""
+        Form1 Span -1 paste "9"
+        Form1 CalctheSpan -1 click ""
+        Form1 CmdOK -1 click ""
+        Form1 IncCalcButton -1 click? ""
+        Form1 CmdOK -1 click? ""
+        Form3 Text1 -1 paste "(4) 2x"
+        Form3 Text2 -1 paste "8"
+        Form3 Text3 -1 paste "Mixed So. Pine #2"
+        Form3 CmdOK -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
+    // Defaults saved under NDS 2001, the program started again and "&New":
+    // no edition is in force, and a glulam's stability takes the KbE rule
+    // with its warning, here and in the figure check's fresh program.
+    {"GlulamTestedWithNoEditionInForce", R"(
+        Form8 Command1 -1 click ""
+        Form1 mnudefaultSet -1 menu ""
+        Form13 OptionNDS91 -1 click ""
+        Form13 CmdSave -1 click ""
+        box - -1 answer "Ok"    # Your default settings were recorded and are ready for use.
+        Form1 MnuExit -1 menu ""
+        box - -1 answer "Ok"    # Do you wish to exit Kelvorin?
+        Form8 Command1 -1 click ""
+        Form1 MnuNew -1 menu ""
+        box - -1 answer "No"    # the save reminder
+        Form1 Combo1 -1 choose "4"
+        Form1 Span -1 paste "20"
+        Form1 UNIF -1 paste "150"
+        Form1 UBLtext -1 paste "20"
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        box - -1 answer "Ok"    # NDS Version not found for stability calc
+        Form3 Text1 -1 paste "5-1/8x"
+        Form3 Text2 -1 paste "12"
+        Form3 Text3 -1 paste "GLB 16F-V2 HF/HF"
+        Form3 CmdOK -1 click ""
+        box - -1 answer "Ok"    # NDS Version not found for stability calc
+    )", [](Walker& walker) {
+         EXPECT_FALSE(walker.app().nds.Current().has_value());
+         EXPECT_TRUE(walker.Showing("Form5"));
+     }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each

@@ -37,7 +37,10 @@ void Walker::BeforeAction()
     form1_before_.reset();
     if (!figure_check_) return;
     forms::Form* form1 = app_->forms().Find("Form1");
-    if (form1 != nullptr && form1->Loaded()) form1_before_ = AcceptedBeam{BoxesOf(*form1), EditionOf(*form1), {}, true};
+    if (form1 != nullptr && form1->Loaded()) {
+        form1_before_ = AcceptedBeam{BoxesOf(*form1), EditionOf(*form1), {}, true};
+        form1_before_->edition_in_force = app_->nds.Current().has_value();
+    }
 }
 
 // A file the open dialog gave: a record file's bytes as the program read

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "criteria/material_group.h"
 #include "statics/criteria_fixture.h"
 #include "wood/beam_stability_app.h"
 
@@ -38,6 +39,9 @@ TEST_F(StabilityAppTest, ReadsTheBoxesAsTyped)
     SetBox("PAR", 3, "40");
     SetBox("ENDP", 4, "2.5");
     app.design_values.msr_lumber_flag = -1;
+    // MSR describes the custom values: read in their group only.
+    EXPECT_FALSE(wood::ReadStabilityInput(app).msr_lumber);
+    Ensure(forms::ControlKind::Option, "group", criteria::kCustomValuesGroup).SetValue(true);
     const wood::StabilityInput in = wood::ReadStabilityInput(app);
     EXPECT_EQ(in.span_unbraced, 8);
     EXPECT_EQ(in.overhang_unbraced, 3);

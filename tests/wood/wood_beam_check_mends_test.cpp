@@ -1,8 +1,9 @@
 // The faults of the check as first described that the program does not
 // repeat: no values of an earlier member where a look-up finds nothing,
-// the custom values form's options only in their own group, deep
-// glued-laminated Fc-perp never raised, the Southern Pine factors of wide
-// lumber, and the next smaller glued-laminated depth's F'b.
+// the custom values form's options (and its MEL and MSR lumber) only in
+// their own group, deep glued-laminated Fc-perp never raised, the Southern
+// Pine factors of wide lumber, and the next smaller glued-laminated depth's
+// F'b.
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,29 @@ TEST_F(WoodCheckMendTest, TheCustomValuesFormsOptionsCountOnlyInTheirGroup)
     EXPECT_EQ(app.member_section.breadth, 4.5f);
     EXPECT_EQ(app.member_section.depth, 11.25f);
     EXPECT_GT(app.size_search.next_smaller_depth, 0);  // checked as the rectangle it is
+}
+
+// MEL or MSR ticked on the custom values form, but a species group is in
+// use: a 4x14 Eastern Spruce #1 (b 3.5, d 13.25 in; Fb* 775 psi, E' 1.1)
+// braced at 20 ft under a uniform load only is visually graded lumber.
+// Le = 1.63 x 240 + 3 x 13.25 = 430.95 in, RB^2 = 430.95 x 13.25 / 3.5^2
+// = 466.13, FbE = 1.20 x 0.3653 x 1,100,000 / 466.13 = 1,034.5 psi,
+// CL = 0.9048 and F'b = 701.2 psi (with MEL's 0.4674: CL 0.9421).
+TEST_F(WoodCheckMendTest, MelAndMsrCountOnlyInTheCustomValuesGroup)
+{
+    constexpr std::int16_t kEasternSpecies = 2;
+    for (const char* kind : {"MELCheckbox", "MSRCheckbox"}) {
+        SCOPED_TRACE(kind);
+        Run([&] { Form("Form2").Ctl(kind).SetValue(std::int16_t{1}); });
+        Box("Span", "20");
+        Box("UBLtext", "20");
+        Beam(kEasternSpecies);
+        Member("4x", "14", "Eastern Spruce #1");
+        ASSERT_TRUE(Check().Completed());
+        EXPECT_NEAR(app.stability.fb_e, 1034.5, 0.05);
+        EXPECT_NEAR(app.stability.cl, 0.9048, 5e-5);
+        EXPECT_NEAR(app.design_values.fb_prime, 701.2, 0.05);
+    }
 }
 
 TEST_F(WoodCheckMendTest, DeepGlulamFcPerpIsHeldTo650AndNeverRaised)
