@@ -169,6 +169,36 @@ TEST_F(StepsOnChangedCriteria, CustomOkCalcAsksForOkCalculate)
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
+// The record left open, another beam calculated ("OK Calculate" sizes the
+// quick-pick cells, each a full member check) and maybe a cell picked
+// without "OK Test": the report reached again by the record's "<- &Back"
+// once named the selection form's member (or none) beside the last cell
+// check's figures. It shows the 2x 12 it was made for, every caption as it
+// was: 2x 12 is 1.5 by 11.25 in, S = 1.5 x 11.25^2 / 6 = 31.64 in3; its
+// self weight 1.5 x 11.25 x 0.243 = 4.10 plf, so R1 = R2 = (100 + 4.10) x
+// 14 / 2 = 729 lb.
+TEST_F(StepsOnChangedCriteria, ReportReachedAgainAfterAnotherBeamWasCalculatedShowsItsOwnMember)
+{
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "a cell picked" : "no cell picked");
+        NewProgram();
+        SawnRecordLeftOpen();
+        const std::map<std::string, std::string> report = Captions("Form5");
+        Enter("Form1", "Span", "8");
+        Enter("Form1", "UNIF", "200");
+        Expect(kNoLiveLoads);
+        Click("Form1", "CmdOK");
+        ASSERT_TRUE(Showing("Form3"));
+        if (picked) PickDepth("(3) 2x", "6", "HF #1");
+        BackToReport();
+        EXPECT_EQ(Caption("Form5", "DisplayChoice"), "2x 12  HF #1");
+        EXPECT_EQ(Caption("Form5", "SectionProp"), "31.64");
+        EXPECT_EQ(Caption("Form5", "Label10"), "Reactions: R1 TL = 729   R2 TL = 729");
+        EXPECT_EQ(Differences(Captions("Form5"), report), "") << "the report took figures of another member";
+        EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+    }
+}
+
 // The record left open behind the criteria form is given the focus again
 // (a click on it, its "&Print") after the criteria changed: it shows the
 // 2x 12 over 14 ft it was filled for, every caption as it was, whatever

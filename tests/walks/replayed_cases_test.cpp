@@ -324,6 +324,23 @@ const Row kRows[] = {
         Form6 - -1 activate ""
         Form6 Command1 -1 click ""
     )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form7")); }},
+    // A record left open while another beam is calculated, a cell picked
+    // on it without "OK Test": the record's "Report Form&3" shows the
+    // report of the record's member as it was, not the cell's member
+    // beside the figures of the last cell the search checked.
+    {"ReportReachedAgainAfterAnotherBeamWasCalculated", RecordOf("14", "100", "0") + kRecordLeftOpen + R"(
+        Form1 Span -1 paste "8"
+        Form1 UNIF -1 paste "200"
+        Form1 CmdOK -1 click ""
+        Form3 ht 6 click ""
+        Form6 MnuBack -1 menu ""
+    )", [](Walker& walker) {
+         ASSERT_TRUE(walker.Showing("Form5"));
+         forms::Form& form3 = walker.app().form("Form3");
+         const std::string picked =
+             form3.Ctl("Text1").Text() + " " + form3.Ctl("Text2").Text() + "  " + form3.Ctl("Text3").Text();
+         EXPECT_NE(walker.app().form("Form5").Ctl("DisplayChoice").Caption(), picked);
+     }},
     // The record's "&Load Data Record..." of a file that is not there, then
     // "Criteria Form&1" and the criteria form's Goto "&DataRecord": the
     // record form comes back unloaded, filled with nothing.
