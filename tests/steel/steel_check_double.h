@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "criteria/accepted_criteria.h"
 #include "statics/ok_calculate_fixture.h"
 
 namespace kelvorin::testing {
@@ -40,6 +41,7 @@ private:
         }
         app_.selection.selected_steel_text = size;
         app_.steel.checked_shape = size;
+        criteria::NoteMemberCheck(app_, false);  // as the check does before its results
         Results();
         form22.Hide();
         app_.form("Form5").Show();
