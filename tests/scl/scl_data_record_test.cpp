@@ -95,6 +95,7 @@ TEST_F(SclDataRecordTest, SlendernessAbove50FailsInTheReportAndTheRecord)
 {
     SlenderMember();
     Box("UBLtext", "30");
+    Run([&] { criteria::AcceptCriteria(app); });  // "OK Calculate" after the change
     ASSERT_TRUE(CheckScl().Completed());
     Run([&] { Form("Form5").Show(); });
     EXPECT_EQ(Form("Form5").Ctl("SecStatus").Caption(), "Fail");
@@ -143,6 +144,7 @@ TEST_F(SclDataRecordTest, TheRbBannerFollowsTheLatestCheckAsTheReportDoes)
     for (const auto& [unbraced, status, banner] :
          {std::tuple{"30", "Fail", "FAILURE: Rb > 50!"}, std::tuple{"0", "OK", ""}}) {
         Box("UBLtext", unbraced);
+        Run([&] { criteria::AcceptCriteria(app); });  // "OK Calculate" after the change
         ASSERT_TRUE(CheckScl().Completed());
         Run([&] { Form("Form5").Show(); });
         EXPECT_EQ(Form("Form5").Ctl("SecStatus").Caption(), status) << unbraced;
