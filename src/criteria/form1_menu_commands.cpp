@@ -1,5 +1,6 @@
 // The commands of the criteria form's menu bar.
 
+#include "criteria/criteria_reading.h"
 #include "criteria/form1_events.h"
 #include "files/criteria_file_menus.h"
 #include "notch/notch_tool_form.h"
@@ -41,7 +42,9 @@ void NewBeam(state::App& app, forms::Form& form)
     app.loads.saved_inc_uniform_load = 0;
     app.loads.saved_increasing_load = 0;
     form.Ctl("IncCalcButton").SetEnabled(true);
-    form.Ctl("CmdOK").SetEnabled(true);
+    // Yes keeps a hips-and-valleys beam whose panel loads were just cleared:
+    // "OK Calculate" waits for the panel's "OK" to size them again.
+    form.Ctl("CmdOK").SetEnabled(!IsOn(form, "IncButton"));
     form.Ctl("Command3D25").SetForeColor(forms::kBlack);
     app.session.new_beam_declined_flag = 0;
 

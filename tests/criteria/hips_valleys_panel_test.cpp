@@ -154,6 +154,25 @@ TEST_F(HipsTest, ASpanTypedAfterTheCalculatorWaitsForItsOkAgain)
     EXPECT_NEAR(app.analysis.design_moment, 5173.1, 0.1);
 }
 
+// "&New" answered Yes keeps the beam to be saved but clears the loads the
+// panel sized: "OK Calculate" waits for the panel's "OK", which sizes them
+// with the live load typed since (10 psf x 96 sq ft = 960 lb), instead of
+// calculating a beam with no live load.
+TEST_F(HipsTest, NewAnsweredYesWaitsForThePanelsOkAgain)
+{
+    EnterExample();
+    PressOk();
+    Enter("IncLL", "10");
+    ASSERT_FALSE(Ctl("CmdOK").Enabled());
+    platform.QueueAnswer(MsgAnswer::Yes);
+    forms::user::Click(Ctl("MnuNew"));
+    EXPECT_FALSE(Ctl("CmdOK").Enabled());
+    EXPECT_TRUE(Ctl("IncCalcButton").Enabled());
+    PressOk();
+    EXPECT_TRUE(Ctl("CmdOK").Enabled());
+    EXPECT_EQ(app.loads.increasing_live_load_w, 960.0f);
+}
+
 // 30/20 psf at pitch 12: the calculator shows 34.14 in the total box and
 // keeps the typed 30 beside it.
 class RoofLoadReturnTest : public HipsTest {
