@@ -157,6 +157,7 @@ CandidateListRun LoadUp22(state::App& app)
 {
     // It writes the span, loads and stresses a report and a record read.
     criteria::NoteMemberCheck(app, true);
+    app.steel.list_acceptance = app.accepted_criteria.number;
     forms::Form& form1 = app.form("Form1");
     forms::Form& form22 = app.form("Form22");
     Trap trap(app);

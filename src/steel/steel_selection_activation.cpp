@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "criteria/material_group.h"
 #include "forms/runtime.h"
 #include "numbers/checked_math.h"
 #include "numbers/number_reading.h"
@@ -7,6 +8,7 @@
 #include "shell/form_centring.h"
 #include "steel/candidate_list.h"
 #include "steel/shape_table.h"
+#include "steel/steel_selection_paging.h"
 #include "steel/steel_selection_steps.h"
 
 namespace kelvorin::steel {
@@ -19,6 +21,21 @@ void SetDepthLimit(state::App& app)
         depth == "All" ? kNoLimit : numbers::Store(numbers::ReadNumber(depth) + double(kNoLimit));
 }
 
+namespace {
+
+// A list left loaded while another steel beam was accepted holds shapes
+// sized on the earlier beam, and its search left that beam's span and loads
+// to the shape check: it searches again for the beam now accepted.
+bool ListIsOfAnotherBeam(state::App& app)
+{
+    const std::uint32_t accepted = app.accepted_criteria.number;
+    const std::uint32_t listed = app.steel.list_acceptance;
+    return accepted != 0 && listed != 0 && listed != accepted &&
+           criteria::ChosenGroup(app.form("Form1")) == criteria::kSteelGroup;
+}
+
+}  // namespace
+
 void ActivateForm22(state::App& app, forms::Form& form)
 {
     try {
@@ -28,6 +45,7 @@ void ActivateForm22(state::App& app, forms::Form& form)
         SetDepthLimit(app);
         ShowDesignLoads(app, form);
         ChooseAndFillFamily(app);
+        if (ListIsOfAnotherBeam(app)) EmptyBothPages(app, form);
         if (form.Ctl("StlPick", 0).Caption().empty()) LoadUp22(app);
         ShowSelectionStatus(app, form);
         ShowBracing(app, form);

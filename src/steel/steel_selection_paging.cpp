@@ -63,6 +63,15 @@ void ShowFirstPage(state::App& app, forms::Form& form)
     }
 }
 
+void EmptyBothPages(state::App& app, forms::Form& form)
+{
+    SetPaging(app, form, false);
+    app.steel.pick_save_table = {};
+    for (std::int16_t entry = 0; entry < 2 * kPageRows; ++entry) {
+        for (const char* control : kRowControls) form.Ctl(control, entry).SetCaption("");
+    }
+}
+
 void InstallPaging(state::App& app, forms::Form& form)
 {
     form.Ctl("Morebutton").on_click = [&app, &form](forms::Control&) { ShowSecondPage(app, form); };

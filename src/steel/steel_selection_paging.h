@@ -17,6 +17,8 @@ inline constexpr std::array<const char*, 6> kRowControls{"StlPick",     "StlDepL
 
 void ShowSecondPage(state::App& app, forms::Form& form);
 void ShowFirstPage(state::App& app, forms::Form& form);
+// Empties both pages: the list shows nothing until it searches again.
+void EmptyBothPages(state::App& app, forms::Form& form);
 
 // Wires "More" and "Return".
 void InstallPaging(state::App& app, forms::Form& form);

@@ -108,5 +108,29 @@ TEST_F(SteelRecordMember, StaysWithTheReportAfterTheGroupChanged)
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
+// A steel beam tested, the steel list left loaded behind the report while
+// the criteria form is reached again (as the column form's Exit shows it)
+// and another beam is calculated: the list searches afresh, so the shape
+// typed there is checked on the new beam. W 8x 15 over 24 ft under 100 plf
+// and its own 15 plf: R1 = R2 = 115 x 24 / 2 = 1380 lb (the list's search
+// of the 12 ft beam once left its span to the shape check).
+TEST_F(SteelRecordMember, AListLeftLoadedSearchesAgainForTheNextBeam)
+{
+    WalkToReport(Road::SteelW);
+    ASSERT_NE(app().forms().Find("Form22"), nullptr);
+    Run([&] { Form("Form1").Show(); });
+    Enter("Form1", "Span", "24");
+    Enter("Form1", "UNIF", "100");
+    Enter("Form1", "LUNIF", "");
+    Expect("Attention:  No live loads have been entered");
+    Click("Form1", "CmdOK");
+    ASSERT_TRUE(Showing("Form22"));
+    Enter("Form22", "StlChoice", "W 8x 15");
+    Click("Form22", "CmdOK");
+    ASSERT_TRUE(Showing("Form5"));
+    EXPECT_EQ(Caption("Form5", "Label10"), "Reactions: R1 TL = 1380   R2 TL = 1380");
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
 }  // namespace
 }  // namespace kelvorin::testing

@@ -108,6 +108,7 @@ TEST_F(SteelMendTest, ACheckThatDoesNotCompleteChangesNothing)
     EXPECT_EQ(Messages(), std::vector<std::string>{criteria::kCalculateFirst});
     platform.ForgetShown();
     criteria::AcceptCriteria(app);  // as though calculated: the check's own fault
+    app.steel.list_acceptance = app.accepted_criteria.number;  // and the list searched for it
     OkTest("W 14x 30");
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error in deflection calc"});
 
