@@ -212,8 +212,12 @@ const BoxState* Find(const AcceptedBeam& beam, const char* name)
 // A hip or valley's "OK" turns its plan into the span and the increasing
 // load; "OK Calculate" waits for it, and it is disabled once it ran. The
 // user had run it where the beam shows it so, or where "OK Calculate"
-// waits for it afresh.
-bool RunHipsCalculator(FreshProgram& fresh, const AcceptedBeam& beam)
+// waits for it afresh. With the span's auto-calc on, it sized the load on
+// the plan's diagonal, which the Span box shows rounded; the check may
+// then run it the same way and turn the auto-calc back off.
+enum class PanelSpan { AsShown, AutoCalculated };
+
+bool RunHipsCalculator(FreshProgram& fresh, const AcceptedBeam& beam, PanelSpan span)
 {
     const BoxState* hips = Find(beam, "IncButton");
     const BoxState* ran = Find(beam, "IncCalcButton");
@@ -221,15 +225,29 @@ bool RunHipsCalculator(FreshProgram& fresh, const AcceptedBeam& beam)
     forms::Form& form1 = fresh.app().form("Form1");
     const forms::Control* button = form1.Find("IncCalcButton");
     const forms::Control* calculate = form1.Find("CmdOK");
+    const forms::Control* auto_span = form1.Find("CalctheSpan");
     if (button == nullptr || calculate == nullptr || !Usable(*button)) return true;
     if (ran->usable && Usable(*calculate)) return true;
-    return fresh.Do({"Form1", "IncCalcButton", -1, "click", "", ""});
+    const Step ok{"Form1", "IncCalcButton", -1, "click", "", ""};
+    if (span == PanelSpan::AsShown || auto_span == nullptr || auto_span->Value() != 0) return fresh.Do(ok);
+    const Step toggle{"Form1", "CalctheSpan", -1, "click", "", ""};
+    return fresh.Do({toggle, ok, toggle});
+}
+
+// Whether the fresh panel wrote the uniform load the user's panel wrote.
+bool PanelLoadsAgree(FreshProgram& fresh, const AcceptedBeam& beam)
+{
+    const BoxState* hips = Find(beam, "IncButton");
+    const BoxState* uniform = Find(beam, "UNIF");
+    if (hips == nullptr || hips->value == 0 || uniform == nullptr) return true;
+    const forms::Control* have = fresh.app().form("Form1").Find("UNIF");
+    return have != nullptr && have->Text() == uniform->text;
 }
 
 // The criteria form's boxes typed afresh, a few rounds, as a box's rules may
 // change another; the beam is the same once every box a user can reach
 // shows as it did.
-bool TypeBeam(FreshProgram& fresh, const AcceptedBeam& beam)
+bool TypeBeam(FreshProgram& fresh, const AcceptedBeam& beam, PanelSpan span)
 {
     for (int round = 0; round < 3; ++round) {
         bool changed = false;
@@ -245,7 +263,7 @@ bool TypeBeam(FreshProgram& fresh, const AcceptedBeam& beam)
         }
         if (!changed) break;
     }
-    if (!RunHipsCalculator(fresh, beam)) return false;
+    if (!RunHipsCalculator(fresh, beam, span)) return false;
     forms::Form& form1 = fresh.app().form("Form1");
     for (const BoxState& want : beam.boxes) {
         if (!want.usable) continue;
@@ -336,11 +354,12 @@ std::string MemberOf(const Figures& figures)
     return member;
 }
 
-FreshFigures FreshCalculated(const AcceptedBeam& beam, const std::string& member)
+FreshFigures FreshCalculated(const AcceptedBeam& beam, const std::string& member, PanelSpan span)
 {
     FreshProgram fresh;
     if (!fresh.Do({"Form8", "Command1", -1, "click", "", ""})) return fresh.result;
-    if (!PutEdition(fresh, beam) || !TypeBeam(fresh, beam)) return fresh.result;
+    if (!PutEdition(fresh, beam) || !TypeBeam(fresh, beam, span)) return fresh.result;
+    fresh.result.panel_loads_differ = !PanelLoadsAgree(fresh, beam);
     std::vector<Step> calculate{{"Form1", "CmdOK", -1, "click", "", ""}};
     calculate.insert(calculate.end(), beam.answers.begin(), beam.answers.end());
     if (!fresh.Do(calculate)) return fresh.result;
@@ -360,6 +379,14 @@ FreshFigures FreshCalculated(const AcceptedBeam& beam, const std::string& member
     }
     if (fresh.Do({"Form5", "Command2", -1, "click", "", ""})) fresh.result.record = ShownFigures(fresh.app(), "Form6");
     return fresh.result;
+}
+
+FreshFigures FreshCalculated(const AcceptedBeam& beam, const std::string& member)
+{
+    FreshFigures as_shown = FreshCalculated(beam, member, PanelSpan::AsShown);
+    if (!as_shown.panel_loads_differ) return as_shown;
+    FreshFigures auto_calculated = FreshCalculated(beam, member, PanelSpan::AutoCalculated);
+    return auto_calculated.panel_loads_differ ? as_shown : auto_calculated;
 }
 
 FreshFigures FreshLoaded(const std::string& name, const std::string& bytes)

@@ -61,6 +61,9 @@ struct FreshFigures {
     std::optional<Figures> record;
     std::string not_reproduced;
     std::vector<Step> steps;  // what the fresh program was given
+    // A hips-and-valleys panel that wrote another uniform load than the
+    // user's panel did (it sized it on another span).
+    bool panel_loads_differ = false;
 };
 FreshFigures FreshCalculated(const AcceptedBeam& beam, const std::string& member);
 FreshFigures FreshLoaded(const std::string& name, const std::string& bytes);

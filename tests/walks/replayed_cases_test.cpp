@@ -634,6 +634,84 @@ const Row kRows[] = {
          EXPECT_FALSE(walker.app().nds.Current().has_value());
          EXPECT_TRUE(walker.Showing("Form5"));
      }},
+    // "&New" answered Yes on a hips-and-valleys beam whose live load was
+    // typed after the panel's "OK": "OK Calculate" waits for the "OK",
+    // which sizes the live load typed.
+    {"HipLiveLoadTypedThenNewAnsweredYes", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "5"
+        Form1 IncButton -1 click ""
+        Form1 Trib1 -1 paste "4"
+        Form1 Trib2 -1 paste "8"
+        Form1 IncTL -1 paste "40"
+        Form1 UBLtext -1 paste "0"
+        Form1 IncCalcButton -1 click ""
+        Form1 IncLL -1 type "24"
+        Form1 MnuNew -1 menu ""
+        box - -1 answer "Yes"   # the save reminder
+        Form1 CmdOK -1 click? ""
+        Form1 IncCalcButton -1 click? ""
+        Form1 CmdOK -1 click? ""
+        Form3 Text1 -1 paste "(2) 2x"
+        Form3 Text2 -1 paste "8"
+        Form3 Text3 -1 paste "Mixed So. Pine #2"
+        Form3 CmdOK -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
+    // A steel list left loaded behind the column form while the criteria
+    // form calculates another beam: the list searches again, and the shape
+    // typed there is checked on the new beam's span and loads.
+    {"SteelListLeftLoadedAcrossANewCalculation", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "9"
+        Form1 Span -1 paste "10"
+        Form1 UNIF -1 paste "300"
+        Form1 LUNIF -1 paste "50"
+        Form1 UBLtext -1 paste "0"
+        Form1 CmdOK -1 click ""
+        Form22 StlChoice -1 paste "W 8x 15"
+        Form22 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+        Form6 MnuSaveData -1 menu ""
+        Form7 Command1 -1 click ""
+        file - -1 save "steel10"
+        box - -1 answer "Ok"    # The Data Record has been saved as ...
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 to save the Criteria for this beam?
+        Form1 MnuColDesign -1 menu ""
+        Form6 MnuCriteria -1 menu ""
+        Form1 CmdOK -1 click ""
+        Form22 StlChoice -1 paste "W 8x 15"
+        Form22 CmdOK -1 click ""
+        Form18 MnuExit -1 menu ""
+        Form1 Multibutton -1 click ""
+        Form1 Span -1 paste "24"
+        Form1 UNIF -1 paste "6"
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        Form22 StlChoice -1 paste "W 8x 15"
+        Form22 CmdOK -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
+    // The hips panel's "OK" with the span's auto-calc on sizes the load on
+    // the plan's diagonal, 11.3137 ft, which the Span box shows as 11.31;
+    // the auto-calc turned off afterwards. The fresh program of the figure
+    // check runs the panel the same way.
+    {"HipSpanAutoCalculatedThenTurnedOff", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "2"
+        Form1 IncButton -1 click ""
+        Form1 Trib1 -1 paste "8"
+        Form1 Trib2 -1 paste "8"
+        Form1 Areas 1 click ""
+        Form1 IncTL -1 paste "20"
+        Form1 IncCalcButton -1 click ""
+        Form1 CalctheSpan -1 click ""
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        Form3 Text1 -1 paste "(3) 2x"
+        Form3 Text2 -1 paste "6"
+        Form3 Text3 -1 paste "Eastern Hem/Tam #2"
+        Form3 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form6")); }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each
