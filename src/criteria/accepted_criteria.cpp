@@ -82,13 +82,16 @@ void NoteMemberCheck(state::App& app, bool search)
     ++session.member_checks_run;
     session.last_check_searched = search;
     session.last_check_acceptance = AcceptedCriteriaStand(app) ? app.accepted_criteria.number : 0;
+    session.last_check_completed = false;
 }
+
+void NoteMemberCheckCompleted(state::App& app) { app.session.last_check_completed = true; }
 
 bool TestedMemberStands(state::App& app)
 {
     const state::SessionState& session = app.session;
     const std::uint32_t accepted = app.accepted_criteria.number;
-    return !session.last_check_searched && session.last_check_acceptance == accepted &&
+    return session.last_check_completed && !session.last_check_searched && session.last_check_acceptance == accepted &&
            (accepted == 0 || AcceptedCriteriaStand(app));
 }
 

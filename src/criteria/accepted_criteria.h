@@ -53,6 +53,8 @@ bool AcceptedCriteriaStand(state::App& app);
 // Every member check, as it starts: its results replace the shared ones.
 // A search checks sizes to propose them, a test the member a report shows.
 void NoteMemberCheck(state::App& app, bool search);
+// The check noted last completed: its results are its member's.
+void NoteMemberCheckCompleted(state::App& app);
 // Whether the shared results are a member's test on the criteria that
 // "OK Calculate" accepted and that still stand: what a test report may be
 // filled from. Before anything was accepted a test's results count.

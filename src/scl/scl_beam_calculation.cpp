@@ -232,6 +232,7 @@ wood::CheckOutcome CheckSclBeam(state::App& app)
     } catch (const numbers::ArithmeticError&) {
         calculation.Trap();
     }
+    if (calculation.outcome().Completed()) criteria::NoteMemberCheckCompleted(app);
     return calculation.outcome();
 }
 

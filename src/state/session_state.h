@@ -47,6 +47,9 @@ struct SessionState {
     std::uint32_t member_checks_run = 0;
     bool last_check_searched = false;
     std::uint32_t last_check_acceptance = 0;
+    // False while the last check that started stopped on a refusal or a
+    // fault: the results are then no test of the member named.
+    bool last_check_completed = true;
     // What the test report's last completed fill read: the acceptance its
     // member was tested under (0: none stood) and the check that tested it.
     std::uint32_t report_acceptance = 0;

@@ -132,6 +132,7 @@ FoundSteelEnd CheckNamedShape(state::App& app, const std::string& name, const Sh
         return FoundSteelEnd::Failed;
     }
     app.steel.checked_shape = name;
+    criteria::NoteMemberCheckCompleted(app);
     return FoundSteelEnd::Completed;
 }
 

@@ -218,6 +218,8 @@ private:
         // A step that failed has shown its message; the report would judge
         // results it left half computed.
         if (!outcome_.Completed()) return;
+        // Before the report shows: its activation fills from a completed test only.
+        criteria::NoteMemberCheckCompleted(app_);
         Form3().Hide();
         app_.form("Form5").Show();
     }
@@ -241,6 +243,7 @@ CheckOutcome CalculateWoodBeam(state::App& app)
     } catch (const numbers::ArithmeticError& error) {
         check.Trap(error.what());
     }
+    if (check.outcome().Completed()) criteria::NoteMemberCheckCompleted(app);
     return check.outcome();
 }
 

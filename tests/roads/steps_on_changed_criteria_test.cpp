@@ -171,16 +171,18 @@ TEST_F(StepsOnChangedCriteria, CustomOkCalcAsksForOkCalculate)
 
 // The record left open, another beam calculated ("OK Calculate" sizes the
 // quick-pick cells, each a full member check) and maybe a cell picked
-// without "OK Test": the report reached again by the record's "<- &Back"
-// once named the selection form's member (or none) beside the last cell
-// check's figures. It shows the 2x 12 it was made for, every caption as it
-// was: 2x 12 is 1.5 by 11.25 in, S = 1.5 x 11.25^2 / 6 = 31.64 in3; its
-// self weight 1.5 x 11.25 x 0.243 = 4.10 plf, so R1 = R2 = (100 + 4.10) x
-// 14 / 2 = 729 lb.
+// without "OK Test", or an "OK Test" refused for want of a breadth: the
+// report reached again by the record's "<- &Back" once named the selection
+// form's member (or none) beside the last cell check's figures, or zeros.
+// It shows the 2x 12 it was made for, every caption as it was: 2x 12 is
+// 1.5 by 11.25 in, S = 1.5 x 11.25^2 / 6 = 31.64 in3; its self weight
+// 1.5 x 11.25 x 0.243 = 4.10 plf, so R1 = R2 = (100 + 4.10) x 14 / 2 =
+// 729 lb.
 TEST_F(StepsOnChangedCriteria, ReportReachedAgainAfterAnotherBeamWasCalculatedShowsItsOwnMember)
 {
-    for (const bool picked : {false, true}) {
-        SCOPED_TRACE(picked ? "a cell picked" : "no cell picked");
+    enum class Then { Nothing, CellPicked, TestRefused };
+    for (const Then then : {Then::Nothing, Then::CellPicked, Then::TestRefused}) {
+        SCOPED_TRACE(static_cast<int>(then));
         NewProgram();
         SawnRecordLeftOpen();
         const std::map<std::string, std::string> report = Captions("Form5");
@@ -189,7 +191,12 @@ TEST_F(StepsOnChangedCriteria, ReportReachedAgainAfterAnotherBeamWasCalculatedSh
         Expect(kNoLiveLoads);
         Click("Form1", "CmdOK");
         ASSERT_TRUE(Showing("Form3"));
-        if (picked) PickDepth("(3) 2x", "6", "HF #1");
+        if (then == Then::CellPicked) PickDepth("(3) 2x", "6", "HF #1");
+        if (then == Then::TestRefused) {
+            Enter("Form3", "Text1", "");
+            Expect("Please enter a valid numeric BREADTH in the same format as shown on the 'quick pick' button");
+            Click("Form3", "CmdOK");
+        }
         BackToReport();
         EXPECT_EQ(Caption("Form5", "DisplayChoice"), "2x 12  HF #1");
         EXPECT_EQ(Caption("Form5", "SectionProp"), "31.64");

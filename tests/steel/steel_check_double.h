@@ -43,6 +43,7 @@ private:
         app_.steel.checked_shape = size;
         criteria::NoteMemberCheck(app_, false);  // as the check does before its results
         Results();
+        criteria::NoteMemberCheckCompleted(app_);
         form22.Hide();
         app_.form("Form5").Show();
     }
