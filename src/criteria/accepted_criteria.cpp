@@ -40,6 +40,7 @@ void AcceptCriteria(state::App& app)
     state::AcceptedCriteria& accepted = app.accepted_criteria;
     accepted.number = ++accepted.last_number;
     accepted.beam = BeamOnForm(app.form("Form1"));
+    accepted.edition = app.nds.Current();
     accepted.edited = false;
     app.session.criteria_accepted = true;
 }
@@ -72,9 +73,23 @@ void RetakeAcceptedCriteria(state::App& app)
     if (forms::Form* form1 = LoadedForm1(app)) app.accepted_criteria.beam = BeamOnForm(*form1);
 }
 
-bool CriteriaAccepted(state::App& app) { return app.session.criteria_accepted && HeldAcceptance(app) != 0; }
+namespace {
 
-bool AcceptedCriteriaStand(state::App& app) { return !app.accepted_criteria.edited && HeldAcceptance(app) != 0; }
+// The default settings form puts another edition in force at once, while
+// the criteria form still shows the one the beam was calculated under.
+bool AcceptedEditionStands(state::App& app) { return app.accepted_criteria.edition == app.nds.Current(); }
+
+}  // namespace
+
+bool CriteriaAccepted(state::App& app)
+{
+    return app.session.criteria_accepted && HeldAcceptance(app) != 0 && AcceptedEditionStands(app);
+}
+
+bool AcceptedCriteriaStand(state::App& app)
+{
+    return !app.accepted_criteria.edited && HeldAcceptance(app) != 0 && AcceptedEditionStands(app);
+}
 
 void NoteMemberCheck(state::App& app, bool search)
 {

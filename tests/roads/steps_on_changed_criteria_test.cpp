@@ -263,5 +263,32 @@ TEST_F(StepsOnChangedCriteria, ReportLeftOpenKeepsItsMemberAfterANewBeamIsCalcul
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
+// An edition chosen on the default settings form left open after "OK
+// Calculate" is in force at once, while the criteria form still names the
+// edition the grid was sized under: "OK Test" asks for "OK Calculate"
+// again, and the criteria form brought back names the edition in force.
+TEST_F(StepsOnChangedCriteria, AnEditionChosenAfterOkCalculateAsksForItAgain)
+{
+    Click("Form1", "mnudefaultSet");
+    ASSERT_TRUE(Showing("Form13"));
+    Enter("Form1", "Span", "14");
+    Enter("Form1", "UNIF", "100");
+    Expect(kNoLiveLoads);
+    Click("Form1", "CmdOK");
+    ASSERT_TRUE(Showing("Form3"));
+    ASSERT_NE(Form("Form1").Caption().find("NDS 2018"), std::string::npos) << Form("Form1").Caption();
+    Click("Form13", "OptionNDS05");
+    Expect(kCalculateFirst);
+    PickCell(0, 24);
+    EXPECT_FALSE(Showing("Form5")) << "a member tested under an edition its beam was not calculated under";
+    ASSERT_TRUE(Showing("Form1"));
+    EXPECT_NE(Form("Form1").Caption().find("NDS 2005"), std::string::npos) << Form("Form1").Caption();
+    Expect(kNoLiveLoads);
+    Click("Form1", "CmdOK");
+    PickCell(0, 24);
+    EXPECT_TRUE(Showing("Form5"));
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
 }  // namespace
 }  // namespace kelvorin::testing

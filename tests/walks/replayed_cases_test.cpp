@@ -712,6 +712,32 @@ const Row kRows[] = {
         Form3 CmdOK -1 click ""
         Form5 Command2 -1 click ""
     )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form6")); }},
+    // An edition chosen on the default settings form left open after "OK
+    // Calculate": "OK Test" asks for "OK Calculate" again, and the member is
+    // then tested on the beam calculated under the edition in force.
+    {"EditionChosenOnTheSettingsFormAfterOkCalculate", R"(
+        Form8 Command1 -1 click ""
+        Form1 mnudefaultSet -1 menu ""
+        Form1 Combo1 -1 choose "5"
+        Form1 Span -1 paste "14"
+        Form1 UNIF -1 paste "100"
+        Form1 UBLtext -1 paste "6"
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        Form3 Text1 -1 paste "(3) 2x"
+        Form3 Text2 -1 paste "8"
+        Form3 Text3 -1 paste "So. Pine #1"
+        Form13 OptionNDS05 -1 click ""
+        Form3 CmdOK -1 click ""
+        box - -1 answer "Ok"    # The criteria on Criteria Form1 have changed since they were last calculated.
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        Form3 Text1 -1 paste "(3) 2x"
+        Form3 Text2 -1 paste "8"
+        Form3 Text3 -1 paste "So. Pine #1"
+        Form3 CmdOK -1 click ""
+        Form5 Command2 -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form6")); }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each
