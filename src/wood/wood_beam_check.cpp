@@ -213,13 +213,13 @@ private:
             // Its own failure only leaves NextSmallerPassesFlag at 0.
             CheckNextSmallerSize(app_);
         }
+        // Before the report shows: its activation fills from a completed test only.
+        if (outcome_.Completed()) criteria::NoteMemberCheckCompleted(app_);
         if (Pretest()) return;
         Form3().SetMousePointer(forms::MousePointer::Default);
         // A step that failed has shown its message; the report would judge
         // results it left half computed.
         if (!outcome_.Completed()) return;
-        // Before the report shows: its activation fills from a completed test only.
-        criteria::NoteMemberCheckCompleted(app_);
         Form3().Hide();
         app_.form("Form5").Show();
     }
@@ -243,7 +243,6 @@ CheckOutcome CalculateWoodBeam(state::App& app)
     } catch (const numbers::ArithmeticError& error) {
         check.Trap(error.what());
     }
-    if (check.outcome().Completed()) criteria::NoteMemberCheckCompleted(app);
     return check.outcome();
 }
 
