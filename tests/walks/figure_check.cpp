@@ -184,21 +184,24 @@ bool PutNoEdition(FreshProgram& fresh)
     return true;
 }
 
+std::string YearInForce(FreshProgram& fresh)
+{
+    const std::optional<state::Nds> edition = fresh.app().nds.Current();
+    return edition ? std::to_string(state::NdsYear(*edition)) : std::string();
+}
+
 bool PutEdition(FreshProgram& fresh, const AcceptedBeam& beam)
 {
     if (!beam.edition_in_force) return PutNoEdition(fresh);
     const std::string& year = beam.edition;
-    // No edition on the caption: the in-grade option, typed with the boxes,
-    // keeps it off.
-    forms::Form& form1 = fresh.app().form("Form1");
-    if (year.empty() || EditionOf(form1) == year) return true;
+    if (YearInForce(fresh) == year) return true;
     const std::optional<std::string> option = EditionOption(year);
     if (!option) return fresh.Refuse("no edition option for \"" + year + "\"");
     if (!fresh.Do({{"Form1", "mnudefaultSet", -1, "menu", "", ""},
                    {"Form13", *option, -1, "click", "", ""},
                    {"Form13", "CmdCancel", -1, "click", "", ""}}))
         return false;
-    if (EditionOf(fresh.app().form("Form1")) != year) return fresh.Refuse("the edition NDS " + year + " did not take");
+    if (YearInForce(fresh) != year) return fresh.Refuse("the edition NDS " + year + " did not take");
     return true;
 }
 
@@ -311,13 +314,6 @@ std::vector<BoxState> BoxesOf(forms::Form& form1)
                          control->ListIndex(), Usable(*control)});
     }
     return boxes;
-}
-
-std::string EditionOf(const forms::Form& form1)
-{
-    const std::string& caption = form1.Caption();
-    const std::size_t at = caption.find("NDS ");
-    return at == std::string::npos ? std::string() : caption.substr(at + 4, 4);
 }
 
 std::optional<Figures> ShownFigures(state::App& app, const char* name)

@@ -32,9 +32,9 @@ struct BoxState {
 };
 
 // The beam an "OK Calculate" accepted: the criteria form as it stood before
-// the action that accepted it, the edition its caption named (or that none
-// was in force), and the answers that action took. Unknown when the action
-// loaded the criteria from a file.
+// the action that accepted it, the edition in force (or that none was),
+// and the answers that action took. Unknown when the action loaded the
+// criteria from a file.
 struct AcceptedBeam {
     std::vector<BoxState> boxes;
     std::string edition;
@@ -44,8 +44,6 @@ struct AcceptedBeam {
 };
 
 std::vector<BoxState> BoxesOf(forms::Form& form1);
-// "2018" of " Kelvorin   Criteria Form 1  NDS 2018 "; empty without one.
-std::string EditionOf(const forms::Form& form1);
 
 // The compared labels a form shows, by name with their captions; nothing
 // while the form is not on screen.

@@ -738,6 +738,20 @@ const Row kRows[] = {
         Form3 CmdOK -1 click ""
         Form5 Command2 -1 click ""
     )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form6")); }},
+    // A glulam beam under NDS 1997, whose criteria form names no edition:
+    // the member is checked afresh under NDS 1997 all the same.
+    {"GlulamUnderNds1997", R"(
+        Form8 Command1 -1 click ""
+        Form1 mnudefaultSet -1 menu ""
+        Form13 OptionNDS97 -1 click ""
+        Form1 Combo1 -1 choose "5"
+        Form1 Span -1 paste "14"
+        Form1 UNIF -1 paste "200"
+        Form1 UBLtext -1 paste "6"
+        Form1 CmdOK -1 click ""
+        Form3 ht 29 click ""
+        Form3 CmdOK -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
 };
 
 // Rows whose mend has not reached this branch yet, with the fault each

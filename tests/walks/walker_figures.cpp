@@ -38,8 +38,11 @@ void Walker::BeforeAction()
     if (!figure_check_) return;
     forms::Form* form1 = app_->forms().Find("Form1");
     if (form1 != nullptr && form1->Loaded()) {
-        form1_before_ = AcceptedBeam{BoxesOf(*form1), EditionOf(*form1), {}, true};
-        form1_before_->edition_in_force = app_->nds.Current().has_value();
+        // The edition in force, not the caption's: a caption names none
+        // under NDS 1997 or with the in-grade option off.
+        const std::optional<state::Nds> edition = app_->nds.Current();
+        form1_before_ = AcceptedBeam{BoxesOf(*form1), edition ? std::to_string(state::NdsYear(*edition)) : "", {}, true};
+        form1_before_->edition_in_force = edition.has_value();
     }
 }
 
