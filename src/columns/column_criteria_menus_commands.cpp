@@ -58,6 +58,7 @@ void LoadColumnRecord(state::App& app, const char* recordForm,
                       const std::function<bool(state::App&)>& reader)
 {
     NewColumn(app);
+    const bool heldBefore = app.forms().IsLoaded(recordForm);
     app.form("Form18").Hide();
     forms::Form* record = app.forms().Find(recordForm);
     if (record != nullptr) {
@@ -68,6 +69,9 @@ void LoadColumnRecord(state::App& app, const char* recordForm,
     if (!loaded) {
         app.form("Form18").Show();
         app.forms().HideIfLoaded(recordForm);
+        // Loaded afresh for the file, it holds no record: a window that goes
+        // back to it (the help's exit) would show it as one.
+        if (!heldBefore) app.forms().UnloadIfLoaded(recordForm);
         return;
     }
     for (const char* item : {"backmnu", "MnuGoto"}) {

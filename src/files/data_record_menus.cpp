@@ -52,7 +52,10 @@ void LoadDataRecordFromCriteria(state::App& app)
 void GoToDataRecord(state::App& app)
 {
     const bool fromFile = app.selection.saved_selection_flag;
-    if (!fromFile && app.analysis.v > 0) {
+    // A beam was calculated in this session: V stands, or "OK Calculate"
+    // accepted a beam whose member check stopped and cleared V.
+    const bool calculated = app.analysis.v > 0 || app.accepted_criteria.number != 0;
+    if (!fromFile && calculated) {
         const platform::MsgAnswer answer =
             app.platform().ShowMessage(kCaution, platform::MsgIcon::Exclamation, platform::MsgButtons::OkCancel);
         if (answer == platform::MsgAnswer::Ok && !records::RefuseEmptyRecordShowing(app)) ShowDataRecordForm(app);

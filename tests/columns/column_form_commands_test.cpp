@@ -70,8 +70,20 @@ TEST_F(ColumnCommandsTest, AFailedOrMissingReaderBringsTheCriteriaBack)
         EXPECT_FALSE(Showing("Form19"));
         EXPECT_FALSE(Showing("Form23"));
         EXPECT_EQ(Text18("cReacText"), "4500");
+        // Loaded afresh and holding nothing, the record form is not kept for
+        // the help's exit to show its design.
+        EXPECT_FALSE(app.forms().IsLoaded("Form19"));
+        EXPECT_FALSE(app.forms().IsLoaded("Form23"));
     }
     EXPECT_EQ(reads, 2) << "the wood reader and the steel one ran";
+
+    // A record the form already held stays in hand, hidden.
+    Run([&] { Form("Form19").Ctl("Label12").SetCaption("Wet service, incised"); });
+    platform.QueueAnswer(MsgAnswer::Yes);
+    Menu18("MnuLoadWdCol");
+    ASSERT_TRUE(app.forms().IsLoaded("Form19"));
+    EXPECT_EQ(Form("Form19").Ctl("Label12").Caption(), "Wet service, incised");
+    EXPECT_FALSE(Showing("Form19"));
 
     app.printing.record_files.open_column_record = nullptr;
     platform.QueueAnswer(MsgAnswer::Yes);

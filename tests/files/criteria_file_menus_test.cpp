@@ -151,6 +151,22 @@ TEST_F(CriteriaFileMenus, DataRecordAfterACriteriaFileLoadsTheRecord)
     EXPECT_EQ(Form("Form6").Ctl("Label1").Caption(), "Saved job");
 }
 
+// "OK Calculate" accepted a beam, and the member check after it stopped
+// (no breadth) and cleared V: a beam was calculated all the same, so the
+// caution, never a blank record form as if nothing had been.
+TEST_F(CriteriaFileMenus, DataRecordAfterAStoppedMemberCheckCautionsAsAfterAnyCalculation)
+{
+    Run([&] {
+        Ctl("MnuDataRecord").SetEnabled(true);
+        app.accepted_criteria.number = 1;
+        app.analysis.v = 0;
+    });
+    platform.ExpectMessage({MsgAnswer::Cancel, "CAUTION:  If you have changed any load, criteria, or beam selection"});
+    Click("Form1", "MnuDataRecord");
+    EXPECT_TRUE(Showing("Form1"));
+    EXPECT_FALSE(Showing("Form6"));
+}
+
 // The loaded information sends the user to the criteria form's own
 // "File", "Load Data&Record...": the load has just greyed out "Goto",
 // "&DataRecord". That road shows the saved record.

@@ -738,6 +738,49 @@ const Row kRows[] = {
         Form3 CmdOK -1 click ""
         Form5 Command2 -1 click ""
     )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form6")); }},
+    // A record, its criteria form, "OK Calculate" again and an "OK Test"
+    // that stops for want of a breadth: "&DataRecord" cautions, and finds
+    // no record to show, where it once took the user to a blank record
+    // form's design.
+    {"DataRecordAfterAStoppedMemberCheck", RecordOf("16", "200", "20") + R"(
+        Form6 MnuCriteria -1 menu ""
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        Form3 CmdOK -1 click ""
+        box - -1 answer "Ok"    # Please enter a valid numeric BREADTH ...
+        Form3 MnuCriteria -1 menu ""
+        Form1 MnuDataRecord -1 menu ""
+        box - -1 answer "Ok"    # CAUTION: ...
+        box - -1 answer "Ok"    # There is no data on the data record. ...
+    )", ExpectsNoRecordToShow},
+    // A column record loaded from its file and closed, help opened from it,
+    // and a load from the column form that does not take: the help's exit
+    // finds no record form to go back to.
+    {"ColumnLoadThatFailsBehindTheHelp", R"(
+        Form8 Command1 -1 click ""
+        Form1 MnuColDesign -1 menu ""
+        Form18 cReacText -1 paste "40000"
+        Form18 cHTtext -1 paste "10"
+        Form18 cD1text -1 paste "10"
+        Form18 cD2text -1 paste "10"
+        Form18 CmdOK -1 click ""
+        Form20 ColDep 4 click ""
+        Form20 CmdColReportOK -1 click ""
+        Form19 Command3D1 -1 click ""
+        Form7 Command1 -1 click ""
+        file - -1 save "col"
+        box - -1 answer "Ok"    # The Column Record has been saved as ...
+        Form19 MnuLoad -1 menu ""
+        file - -1 open "col.Col"
+        box - -1 answer "Ok"    # The column data you have loaded is text ...
+        Form19 MnuHelp -1 menu ""
+        Form7 Command3 -1 click ""
+        Form18 MnuLoadWdCol -1 menu ""
+        box - -1 answer "No"    # Starting a new column calculation ...
+        file - -1 cancel ""
+        box - -1 answer "Ok"    # The column could not be loaded.
+        Form12 mnuHelpexit -1 menu ""
+    )", [](Walker& walker) { EXPECT_FALSE(walker.Showing("Form19")); }},
     // A glulam beam under NDS 1997, whose criteria form names no edition:
     // the member is checked afresh under NDS 1997 all the same.
     {"GlulamUnderNds1997", R"(
