@@ -157,7 +157,8 @@ CandidateListRun LoadUp22(state::App& app)
 {
     // It writes the span, loads and stresses a report and a record read.
     criteria::NoteMemberCheck(app, true);
-    app.steel.list_acceptance = app.accepted_criteria.number;
+    const std::uint32_t accepted = app.accepted_criteria.number;
+    app.steel.list_acceptance = accepted != 0 ? accepted : kSearchedUnaccepted;
     forms::Form& form1 = app.form("Form1");
     forms::Form& form22 = app.form("Form22");
     Trap trap(app);

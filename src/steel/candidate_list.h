@@ -20,6 +20,11 @@ struct CandidateListRun {
     bool row_faulted = false;
 };
 
+// The list_acceptance of a search run while nothing stood accepted (the
+// list shown again behind a criteria form restarting for a new beam): its
+// shapes are sized on no accepted beam.
+inline constexpr std::uint32_t kSearchedUnaccepted = UINT32_MAX;
+
 CandidateListRun LoadUp22(state::App& app);
 
 }  // namespace kelvorin::steel

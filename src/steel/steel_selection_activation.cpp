@@ -25,7 +25,8 @@ namespace {
 
 // A list left loaded while another steel beam was accepted holds shapes
 // sized on the earlier beam, and its search left that beam's span and loads
-// to the shape check: it searches again for the beam now accepted.
+// to the shape check: it searches again for the beam now accepted. So does
+// a list searched while nothing stood accepted.
 bool ListIsOfAnotherBeam(state::App& app)
 {
     const std::uint32_t accepted = app.accepted_criteria.number;

@@ -132,5 +132,39 @@ TEST_F(SteelRecordMember, AListLeftLoadedSearchesAgainForTheNextBeam)
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
 
+// The steel list back on screen behind the criteria form, and "&New"
+// answered No: the restart shows the list again, which searches on the
+// blank form while nothing stands accepted. The next beam's "OK Calculate"
+// has it search again, so the shape typed there is checked on that beam.
+// W 6x 12 over 16 ft under 150 plf and its own 12 plf, I = 22.1 in.^4:
+// 5 x (162 / 12) x 192^4 / (384 x 29,000,000 x 22.1) = 0.37 in.; the blank
+// form's search once left its zero load, and the deflection of the self
+// weight alone, 0.03 in.
+TEST_F(SteelRecordMember, ANewBeamBehindTheListLeavesNoSearchOfTheBlankForm)
+{
+    TestTheShape();
+    Click("Form5", "MnuDataRecord");
+    ASSERT_TRUE(Showing("Form6")) << "the data record is not showing";
+    SaveAndGoToCriteria();
+    Click("Form6", "MnuBack");
+    Click("Form5", "backmnu");
+    ASSERT_TRUE(Showing("Form22")) << "the report's back did not show the steel list";
+    Run([&] { Form("Form1").Show(); });
+
+    Expect("Starting a new beam calculation removes the current beam data from memory.", MsgAnswer::No);
+    Click("Form1", "MnuNew");
+    Enter("Form1", "Span", "16");
+    Enter("Form1", "UNIF", "150");
+    Expect("Attention:  No live loads have been entered");
+    Click("Form1", "CmdOK");
+    ASSERT_TRUE(Showing("Form22"));
+    Enter("Form22", "StlChoice", "W 6x 12");
+    Click("Form22", "CmdOK");
+    ASSERT_TRUE(Showing("Form5"));
+    EXPECT_EQ(Caption("Form5", "DeflProp"), "0.37");
+    EXPECT_EQ(Caption("Form5", "Label10"), "Reactions: R1 TL = 1296   R2 TL = 1296");
+    EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
+}
+
 }  // namespace
 }  // namespace kelvorin::testing

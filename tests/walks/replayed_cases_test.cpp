@@ -781,6 +781,37 @@ const Row kRows[] = {
         box - -1 answer "Ok"    # The column could not be loaded.
         Form12 mnuHelpexit -1 menu ""
     )", [](Walker& walker) { EXPECT_FALSE(walker.Showing("Form19")); }},
+    // The steel list back on screen behind the criteria form, a tip clicked
+    // there and "&New" answered No: the list, shown again by the restart,
+    // searched on the blank form; the next beam searches again.
+    {"SteelListBehindANewBeam", R"(
+        Form8 Command1 -1 click ""
+        Form1 Combo1 -1 choose "9"
+        Form1 Span -1 paste "12"
+        Form1 UNIF -1 paste "200"
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        Form22 StlPick 3 click ""
+        Form22 CmdOK -1 click ""
+        Form5 MnuDataRecord -1 menu ""
+        Form6 MnuPrint -1 menu ""
+        Form7 Command1 -1 click ""
+        file - -1 cancel ""
+        box - -1 answer "Ok"    # The Data Record was Not saved to a file.
+        box - -1 answer "Yes"   # Would you like to now go to Form 1 ...
+        Form6 MnuBack -1 menu ""
+        Form5 backmnu -1 menu ""
+        Form1 Command3D18 -1 click ""
+        box - -1 answer "Ok"    # AUTOMATIC SHEAR REDUCTION
+        Form1 MnuNew -1 menu ""
+        box - -1 answer "No"    # Starting a new beam calculation ...
+        Form1 Span -1 paste "16"
+        Form1 UNIF -1 paste "150"
+        Form1 CmdOK -1 click ""
+        box - -1 answer "Ok"    # No live loads have been entered ...
+        Form22 StlPick 2 click ""
+        Form22 CmdOK -1 click ""
+    )", [](Walker& walker) { EXPECT_TRUE(walker.Showing("Form5")); }},
     // A glulam beam under NDS 1997, whose criteria form names no edition:
     // the member is checked afresh under NDS 1997 all the same.
     {"GlulamUnderNds1997", R"(
