@@ -27,7 +27,8 @@ struct SteelState {
     // unbraced-length labels and the section and shear ratios.
     std::array<std::array<std::string, 6>, 8> pick_save_table{};
     // The acceptance of "OK Calculate" whose beam the list's search sized
-    // its shapes on; 0 before a search.
+    // its shapes on; 0 before a search, steel::kSearchedUnaccepted after a
+    // search while nothing stood accepted.
     std::uint32_t list_acceptance = 0;
     // in.: the largest depth the candidate list admits, the nominal maximum
     // depth + 0.75; exactly 0.75 means no limit.

@@ -28,6 +28,21 @@ protected:
         ASSERT_TRUE(Showing("Form5")) << "the test report is not showing";
     }
 
+    // Span and uniform load (no live load) on the criteria form, "OK
+    // Calculate", the shape typed on the steel list and "OK Test".
+    void CalculateAndTestShape(const char* span, const char* uniform, const char* shape)
+    {
+        Enter("Form1", "Span", span);
+        Enter("Form1", "UNIF", uniform);
+        Enter("Form1", "LUNIF", "");
+        Expect("Attention:  No live loads have been entered");
+        Click("Form1", "CmdOK");
+        ASSERT_TRUE(Showing("Form22")) << "the steel list is not showing";
+        Enter("Form22", "StlChoice", shape);
+        Click("Form22", "CmdOK");
+        ASSERT_TRUE(Showing("Form5")) << "the test report is not showing";
+    }
+
     // The record's "&Print...", the header's "&Save Data Record" under a
     // name, Yes to going to the criteria form.
     void SaveAndGoToCriteria()
@@ -119,15 +134,7 @@ TEST_F(SteelRecordMember, AListLeftLoadedSearchesAgainForTheNextBeam)
     WalkToReport(Road::SteelW);
     ASSERT_NE(app().forms().Find("Form22"), nullptr);
     Run([&] { Form("Form1").Show(); });
-    Enter("Form1", "Span", "24");
-    Enter("Form1", "UNIF", "100");
-    Enter("Form1", "LUNIF", "");
-    Expect("Attention:  No live loads have been entered");
-    Click("Form1", "CmdOK");
-    ASSERT_TRUE(Showing("Form22"));
-    Enter("Form22", "StlChoice", "W 8x 15");
-    Click("Form22", "CmdOK");
-    ASSERT_TRUE(Showing("Form5"));
+    CalculateAndTestShape("24", "100", "W 8x 15");
     EXPECT_EQ(Caption("Form5", "Label10"), "Reactions: R1 TL = 1380   R2 TL = 1380");
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
 }
@@ -153,14 +160,7 @@ TEST_F(SteelRecordMember, ANewBeamBehindTheListLeavesNoSearchOfTheBlankForm)
 
     Expect("Starting a new beam calculation removes the current beam data from memory.", MsgAnswer::No);
     Click("Form1", "MnuNew");
-    Enter("Form1", "Span", "16");
-    Enter("Form1", "UNIF", "150");
-    Expect("Attention:  No live loads have been entered");
-    Click("Form1", "CmdOK");
-    ASSERT_TRUE(Showing("Form22"));
-    Enter("Form22", "StlChoice", "W 6x 12");
-    Click("Form22", "CmdOK");
-    ASSERT_TRUE(Showing("Form5"));
+    CalculateAndTestShape("16", "150", "W 6x 12");
     EXPECT_EQ(Caption("Form5", "DeflProp"), "0.37");
     EXPECT_EQ(Caption("Form5", "Label10"), "Reactions: R1 TL = 1296   R2 TL = 1296");
     EXPECT_EQ(Failures(), std::vector<std::string>{}) << "messages nobody expected";
